@@ -1,0 +1,55 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <iostream>
+
+namespace lastline {
+
+std::filesystem::path DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "lastline";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share/lastline";
+  return std::filesystem::current_path() / ".lastline";
+}
+
+std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& options) {
+  CLI::App app{"Last Line: merge units, hold the line, beat the boss.", "lastline"};
+  options.content = LASTLINE_DEFAULT_CONTENT;
+  options.dataDir = DefaultDataDir();
+  std::string content = options.content.string(), dataDir = options.dataDir.string();
+
+  auto common = [&](CLI::App& on) {
+    on.add_option("--content", content, "content folder")->capture_default_str();
+  };
+  bool headless = false;
+  app.add_flag("--headless", headless, "run with no window, at a fixed delta, silent");
+  app.add_option("--seconds", options.seconds, "stop after this many seconds of unscaled time")->check(CLI::NonNegativeNumber);
+  app.add_option("--dt", options.dt, "fixed frame delta in seconds (headless)")->check(CLI::PositiveNumber)->capture_default_str();
+  app.add_option("--seed", options.seed, "seed of the random numbers")->capture_default_str();
+  app.add_option("--data-dir", dataDir, "folder of the key-value store and the analytics outbox")->capture_default_str();
+  app.add_flag("--trace", options.trace, "print one JSON line per observable event to stdout");
+  common(app);
+  CLI::App* check = app.add_subcommand("check", "validate the content and print every error");
+  common(*check);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    std::cout << app.help();
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "lastline: " << e.what() << "\n\n" << app.help();
+    return 2;
+  }
+  options.content = content;
+  options.dataDir = dataDir;
+  if (check->parsed()) options.mode = Options::Mode::Check;
+  else if (headless) options.mode = Options::Mode::Headless;
+  if (options.mode == Options::Mode::Headless && !options.seconds) {
+    std::cerr << "lastline: --headless needs --seconds S\n\n" << app.help();
+    return 2;
+  }
+  return std::nullopt;
+}
+
+}  // namespace lastline

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace lastline {
+
+/// Everything the command line can set.
+struct Options {
+  enum class Mode { Window, Headless, Check } mode = Mode::Window;
+  std::optional<double> seconds;  // unset: until the window closes (headless needs it)
+  double dt = 1.0 / 60.0;
+  std::uint64_t seed = 1;
+  std::filesystem::path content;
+  std::filesystem::path dataDir;
+  bool trace = false;
+};
+
+/// Parses argv. Returns the exit code to stop with (0 after --help, 2 on bad arguments), or
+/// nothing when the program should run with `options`.
+std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& options);
+
+/// Default data folder: $XDG_DATA_HOME/lastline, else ~/.local/share/lastline.
+std::filesystem::path DefaultDataDir();
+
+}  // namespace lastline

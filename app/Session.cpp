@@ -1,0 +1,66 @@
+#include "app/Session.h"
+
+#include <iostream>
+
+#include "Scripts/GameTypes.h"
+#include "platform/content/Manifest.h"
+#include "platform/content/ObjectTree.h"
+#include "platform/content/TypeRegistry.h"
+
+namespace lastline {
+
+std::unique_ptr<ll::ContentDb> LoadContent(const std::filesystem::path& root, ll::ContentErrors& errors) {
+  auto& registry = ll::TypeRegistry::Global();
+  ll::RegisterPlatformTypes(registry);
+  RegisterGameTypes(registry);
+  auto db = ll::ContentDb::Load(root, errors, registry);
+  if (std::filesystem::is_directory(root)) ll::FirstScene(*db, errors);
+  return db;
+}
+
+std::unique_ptr<Session> Session::Open(const Options& options, std::ostream& err, std::ostream& traceOut) {
+  ll::ContentErrors errors;
+  auto content = LoadContent(options.content, errors);
+  for (auto& e : errors.All()) err << e.ToString() << '\n';
+  if (errors.HasErrors()) return nullptr;
+
+  std::unique_ptr<Session> session(new Session());
+  session->content_ = std::move(content);
+  session->world_ = std::make_unique<ll::World>(options.seed);
+  ll::World& world = *session->world_;
+  world.GetLog().AddSink(ll::WriteToStderr);
+  if (options.trace) world.GetTrace().SetOutput(&traceOut);
+  world.SetContent(session->content_.get());
+  session->store_ = std::make_unique<ll::KeyValueStore>(options.dataDir / "store.json", world.GetLog());
+  world.SetStore(session->store_.get());
+  session->analytics_ = std::make_unique<ll::AnalyticsOutbox>(options.dataDir / "analytics.jsonl", world.GetLog());
+  world.SetAnalytics(session->analytics_.get());
+  world.InstantiateScene(ll::FirstScene(*session->content_, errors)->id);
+  return session;
+}
+
+void Session::RunFor(double seconds, double dt) {
+  // Whole frames only: the same seconds and delta always make the same number of frames.
+  while (world_->Time().unscaledTime + dt * 0.5 < seconds) world_->Step(dt);
+}
+
+int RunCheck(const Options& options, std::ostream& out) {
+  ll::ContentErrors errors;
+  LoadContent(options.content, errors);
+  std::size_t errorCount = 0;
+  for (auto& e : errors.All()) {
+    out << e.ToString() << '\n';
+    errorCount += e.warning ? 0 : 1;
+  }
+  out << errorCount << " errors, " << errors.All().size() - errorCount << " warnings\n";
+  return errorCount == 0 ? 0 : 2;
+}
+
+int RunHeadless(const Options& options) {
+  auto session = Session::Open(options, std::cerr, std::cout);
+  if (!session) return 2;
+  session->RunFor(*options.seconds, options.dt);
+  return 0;
+}
+
+}  // namespace lastline

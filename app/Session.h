@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <ostream>
+
+#include "app/Options.h"
+#include "platform/content/ContentDb.h"
+#include "platform/core/World.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/KeyValueStore.h"
+
+namespace lastline {
+
+/// Loads the content with every engine and game type known; problems go to `errors`.
+std::unique_ptr<ll::ContentDb> LoadContent(const std::filesystem::path& root, ll::ContentErrors& errors);
+
+/// A running game: the content, a World with its services, the manifest's first scene loaded.
+class Session {
+ public:
+  /// Null when the content has errors; they are printed to `err` first. With --trace the events go
+  /// to `traceOut`.
+  static std::unique_ptr<Session> Open(const Options& options, std::ostream& err, std::ostream& traceOut);
+
+  ll::World& World() { return *world_; }
+  /// Steps the world at a fixed delta until `seconds` of unscaled time have passed.
+  void RunFor(double seconds, double dt);
+
+ private:
+  Session() = default;
+  std::unique_ptr<ll::ContentDb> content_;
+  std::unique_ptr<ll::KeyValueStore> store_;
+  std::unique_ptr<ll::AnalyticsOutbox> analytics_;
+  std::unique_ptr<ll::World> world_;
+};
+
+/// `lastline check`: prints every content problem; 0 only when there is no error.
+int RunCheck(const Options& options, std::ostream& out);
+/// `lastline --headless`.
+int RunHeadless(const Options& options);
+
+}  // namespace lastline

@@ -1,0 +1,16 @@
+#include <iostream>
+
+#include "app/Options.h"
+#include "app/Session.h"
+
+int main(int argc, char** argv) {
+  lastline::Options options;
+  if (auto exit = lastline::ParseCommandLine(argc, argv, options)) return *exit;
+  switch (options.mode) {
+    case lastline::Options::Mode::Check: return lastline::RunCheck(options, std::cout);
+    case lastline::Options::Mode::Headless: return lastline::RunHeadless(options);
+    case lastline::Options::Mode::Window: break;
+  }
+  std::cerr << "lastline: the window front end is not built yet; run with --headless --seconds S\n";
+  return 1;
+}

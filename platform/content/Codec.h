@@ -1,0 +1,232 @@
+#pragma once
+// How a JSON value becomes a field of each supported type.
+#include <climits>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "platform/content/LoadContext.h"
+#include "platform/content/TypeInfo.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+namespace ll {
+
+template <class T>
+class Fields;
+
+/// Specialise with `static constexpr std::pair<std::string_view, int> values[] = {...}` so that
+/// content may name an enumerator; integers are always accepted.
+template <class E>
+struct EnumNames;
+
+template <class T>
+concept Described = requires(Fields<T>& f) { T::Describe(f); };
+template <class E>
+concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::values; };
+
+/// The TypeInfo of a described class, built once from its Describe.
+template <Described T>
+const TypeInfo& TypeOf();
+
+namespace detail {
+std::string Kind(const nlohmann::json& j);  // "a string", "a number", ... for messages
+/// The asset of that id and C++ type, or nullptr with an error in ctx.
+void* FindAsset(LoadContext& ctx, std::string_view id, std::type_index type, std::string_view typeName);
+/// Checks or resolves an "#id" reference; returns the object when instantiating.
+GameObject* ResolveObject(LoadContext& ctx, const std::string& text, const std::function<bool(const TypeInfo&)>& has,
+                          std::string_view typeName);
+std::string Demangle(const std::type_info& type);
+}  // namespace detail
+
+template <class T, class Enable = void>
+struct Codec;
+
+template <>
+struct Codec<bool> {
+  static void Read(const nlohmann::json& j, bool& out, LoadContext& ctx) {
+    if (j.is_boolean()) out = j.get<bool>();
+    else ctx.Error("expected true or false, got " + detail::Kind(j));
+  }
+};
+
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+  static void Read(const nlohmann::json& j, T& out, LoadContext& ctx) {
+    if (!j.is_number_integer()) return ctx.Error("expected an integer, got " + detail::Kind(j));
+    long long v = j.get<long long>();
+    if (v < static_cast<long long>(std::numeric_limits<T>::min()) || v > static_cast<long long>(std::numeric_limits<T>::max()))
+      return ctx.Error("integer " + std::to_string(v) + " is out of range");
+    out = static_cast<T>(v);
+  }
+};
+
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+  static void Read(const nlohmann::json& j, T& out, LoadContext& ctx) {
+    if (j.is_number()) out = j.get<T>();
+    else ctx.Error("expected a number, got " + detail::Kind(j));
+  }
+};
+
+template <>
+struct Codec<std::string> {
+  static void Read(const nlohmann::json& j, std::string& out, LoadContext& ctx) {
+    if (j.is_string()) out = j.get<std::string>();
+    else ctx.Error("expected a string, got " + detail::Kind(j));
+  }
+};
+
+template <class E>
+struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static void Read(const nlohmann::json& j, E& out, LoadContext& ctx) {
+    if (j.is_number_integer()) {
+      out = static_cast<E>(j.get<int>());
+      return;
+    }
+    if constexpr (NamedEnum<E>) {
+      if (j.is_string()) {
+        auto text = j.get<std::string>();
+        for (auto& [name, value] : EnumNames<E>::values)
+          if (name == text) {
+            out = static_cast<E>(value);
+            return;
+          }
+        std::string known;
+        for (auto& [name, value] : EnumNames<E>::values) known += (known.empty() ? "" : ", ") + std::string(name);
+        return ctx.Error("unknown " + detail::Demangle(typeid(E)) + " \"" + text + "\" (expected one of " + known + ")");
+      }
+    }
+    ctx.Error("expected a " + detail::Demangle(typeid(E)) + " name or number, got " + detail::Kind(j));
+  }
+};
+
+namespace detail {
+/// Reads an array of 2..max numbers; missing trailing components keep `out`'s defaults.
+bool ReadFloats(const nlohmann::json& j, float* out, std::size_t min, std::size_t max, LoadContext& ctx);
+}  // namespace detail
+
+template <>
+struct Codec<Vec2> {
+  static void Read(const nlohmann::json& j, Vec2& out, LoadContext& ctx) { detail::ReadFloats(j, &out.x, 2, 2, ctx); }
+};
+template <>
+struct Codec<Vec3> {
+  static void Read(const nlohmann::json& j, Vec3& out, LoadContext& ctx) { detail::ReadFloats(j, &out.x, 2, 3, ctx); }
+};
+template <>
+struct Codec<Color> {
+  static void Read(const nlohmann::json& j, Color& out, LoadContext& ctx) { detail::ReadFloats(j, &out.r, 3, 4, ctx); }
+};
+/// A rotation is authored as degrees about z.
+template <>
+struct Codec<Quat> {
+  static void Read(const nlohmann::json& j, Quat& out, LoadContext& ctx) {
+    if (j.is_number()) out = Quat::FromZDegrees(j.get<float>());
+    else ctx.Error("expected degrees about z, got " + detail::Kind(j));
+  }
+};
+
+template <class T>
+struct Codec<std::vector<T>> {
+  static void Read(const nlohmann::json& j, std::vector<T>& out, LoadContext& ctx) {
+    if (!j.is_array()) return ctx.Error("expected a list, got " + detail::Kind(j));
+    out.assign(j.size(), T{});
+    for (std::size_t i = 0; i < j.size(); ++i) {
+      PointerStep step(ctx, i);
+      Codec<T>::Read(j[i], out[i], ctx);
+    }
+  }
+};
+
+/// A nested record (a plain struct with Describe), authored as an object.
+template <Described T>
+struct Codec<T> {
+  static void Read(const nlohmann::json& j, T& out, LoadContext& ctx) {
+    if (!j.is_object()) return ctx.Error("expected an object, got " + detail::Kind(j));
+    ReadFields(TypeOf<T>(), &out, j, ctx);
+  }
+};
+
+/// A reference to an asset (record, template, sprite, ...) by its id; null leaves it unset.
+template <class T>
+struct Codec<T*> {
+  static void Read(const nlohmann::json& j, T*& out, LoadContext& ctx) {
+    if (j.is_null()) {
+      out = nullptr;
+      return;
+    }
+    if (!j.is_string()) return ctx.Error("expected an asset id, got " + detail::Kind(j));
+    out = static_cast<T*>(detail::FindAsset(ctx, j.get<std::string>(), typeid(T), detail::Demangle(typeid(T))));
+  }
+};
+
+/// A reference to an object or component of the same file, as "#id"; null leaves it unset.
+template <class T>
+struct Codec<Ref<T>> {
+  static void Read(const nlohmann::json& j, Ref<T>& out, LoadContext& ctx) {
+    if (j.is_null()) {
+      out.Reset();
+      return;
+    }
+    if (!j.is_string() || j.get_ref<const std::string&>().rfind('#', 0) != 0)
+      return ctx.Error("expected an \"#id\" reference, got " + detail::Kind(j));
+    auto has = [](const TypeInfo& type) {
+      if constexpr (std::is_same_v<T, GameObject>) return true;
+      else return type.IsA<T>();
+    };
+    GameObject* object = detail::ResolveObject(ctx, j.get<std::string>(), has, detail::Demangle(typeid(T)));
+    if (!object) return;
+    if constexpr (std::is_same_v<T, GameObject>) out = Ref<T>(object);
+    else out = Ref<T>(object->GetComponent<T>());
+  }
+};
+
+/// Builder handed to a class's `static void Describe(Fields<T>&)`.
+template <class T>
+class Fields {
+ public:
+  explicit Fields(TypeInfo& type) : type_(type) {}
+  /// Declares an authored field with its content key; base-class members work too.
+  template <class V, class Owner>
+  Fields& operator()(std::string name, V Owner::*member) {
+    static_assert(std::is_base_of_v<Owner, T>);
+    type_.fields.push_back({std::move(name), [member](void* target, const nlohmann::json& value, LoadContext& ctx) {
+                              Codec<V>::Read(value, static_cast<T*>(target)->*member, ctx);
+                            }});
+    return *this;
+  }
+  /// Declares a public operation that content may call by name.
+  template <class Owner>
+  Fields& Operation(std::string name, void (Owner::*method)()) {
+    static_assert(std::is_base_of_v<Owner, T> && std::is_base_of_v<Component, T>);
+    type_.operations.push_back({std::move(name), [method](Component& target) { (static_cast<T&>(target).*method)(); }});
+    return *this;
+  }
+
+ private:
+  TypeInfo& type_;
+};
+
+template <Described T>
+const TypeInfo& TypeOf() {
+  static const TypeInfo info = [] {
+    TypeInfo t;
+    t.name = detail::Demangle(typeid(T));
+    Fields<T> fields(t);
+    T::Describe(fields);
+    if constexpr (std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>) {
+      t.create = [] { return std::unique_ptr<Component>(new T()); };
+      t.self = [](Component* c) -> void* { return static_cast<T*>(c); };
+    }
+    return t;
+  }();
+  return info;
+}
+
+}  // namespace ll

@@ -1,0 +1,99 @@
+#include "platform/content/ContentDb.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "platform/content/ObjectTree.h"
+#include "platform/content/TypeRegistry.h"
+
+namespace ll {
+
+namespace {
+
+std::vector<std::filesystem::path> JsonFilesUnder(const std::filesystem::path& root) {
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(root, ec); !ec && it != std::filesystem::end(it);
+       it.increment(ec))
+    if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
+  std::sort(files.begin(), files.end());  // a stable order keeps error lists and loads repeatable
+  return files;
+}
+
+struct ParsedFile {
+  std::string id;
+  std::string file;
+  nlohmann::json json;
+  const AssetKind* kind;
+};
+
+}  // namespace
+
+std::unique_ptr<ContentDb> ContentDb::Load(const std::filesystem::path& root, ContentErrors& errors,
+                                           const TypeRegistry& registry) {
+  auto db = std::make_unique<ContentDb>();
+  db->root_ = root;
+  if (!std::filesystem::is_directory(root)) {
+    errors.Error(root.string(), "", "the content folder does not exist");
+    return db;
+  }
+
+  // First every asset exists, so that any file may refer to any other; then each is read.
+  std::vector<ParsedFile> parsed;
+  for (auto& path : JsonFilesUnder(root)) {
+    auto relative = std::filesystem::relative(path, root);
+    std::string file = relative.generic_string();
+    std::string id = relative.replace_extension().generic_string();
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) {
+      errors.Error(file, "", "cannot be read");
+      continue;
+    }
+    nlohmann::json json;
+    try {
+      json = nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& e) {
+      errors.Error(file, "", std::string("malformed JSON: ") + e.what());
+      continue;
+    }
+    if (!json.is_object() || !json.contains("kind") || !json["kind"].is_string()) {
+      errors.Error(file, "/kind", "every content file is an object with a \"kind\" string");
+      continue;
+    }
+    const AssetKind* kind = registry.FindKind(json["kind"].get<std::string>());
+    if (!kind) {
+      errors.Error(file, "/kind", "unknown kind \"" + json["kind"].get<std::string>() + "\"");
+      continue;
+    }
+    db->entries_.emplace(id, AssetEntry{id, file, kind, kind->type, kind->create()});
+    parsed.push_back({id, file, std::move(json), kind});
+  }
+
+  for (auto& p : parsed) {
+    LoadContext ctx(errors, db.get(), p.file);
+    p.kind->read(db->entries_.at(p.id).value.get(), p.json, ctx);
+  }
+  for (auto& validate : registry.Validators()) validate(*db, errors);
+  return db;
+}
+
+const AssetEntry* ContentDb::Find(std::string_view id) const {
+  auto it = entries_.find(id);
+  return it == entries_.end() ? nullptr : &it->second;
+}
+
+const ObjectTree* ContentDb::FindScene(std::string_view name) const {
+  for (auto* e : AllOf<ObjectTree>()) {
+    auto* tree = static_cast<const ObjectTree*>(e->value.get());
+    if (!tree->isScene) continue;
+    std::string_view id = e->id;
+    auto slash = id.rfind('/');
+    if (id == name || id.substr(slash == std::string_view::npos ? 0 : slash + 1) == name) return tree;
+  }
+  return nullptr;
+}
+
+}  // namespace ll

@@ -1,0 +1,59 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/content/ContentErrors.h"
+
+namespace ll {
+
+class TypeRegistry;
+class ObjectTree;
+struct AssetKind;
+
+/// One loaded asset file.
+struct AssetEntry {
+  std::string id;    // path below the content root, no extension, '/' separated
+  std::string file;  // path below the content root, as written in errors
+  const AssetKind* kind = nullptr;
+  std::type_index type = typeid(void);
+  std::shared_ptr<void> value;
+};
+
+/// Every asset of a content tree, by id. Records are shared by everything that refers to them.
+class ContentDb {
+ public:
+  /// Loads every .json file under `root`, then runs the registry's validators; every problem goes
+  /// to `errors`. Returns the db even with errors, so that `check` can list them all.
+  static std::unique_ptr<ContentDb> Load(const std::filesystem::path& root, ContentErrors& errors,
+                                         const TypeRegistry& registry);
+
+  const std::filesystem::path& Root() const { return root_; }
+  const AssetEntry* Find(std::string_view id) const;
+  /// The asset of that id when it has type T, else nullptr.
+  template <class T>
+  T* Get(std::string_view id) const {
+    auto* e = Find(id);
+    return e && e->type == typeid(T) ? static_cast<T*>(e->value.get()) : nullptr;
+  }
+  /// Every asset of type T, in id order.
+  template <class T>
+  std::vector<const AssetEntry*> AllOf() const {
+    std::vector<const AssetEntry*> found;
+    for (auto& [id, e] : entries_)
+      if (e.type == typeid(T)) found.push_back(&e);
+    return found;
+  }
+  /// A scene by id ("scenes/Game") or by file name ("Game").
+  const ObjectTree* FindScene(std::string_view name) const;
+
+ private:
+  std::filesystem::path root_;
+  std::map<std::string, AssetEntry, std::less<>> entries_;
+};
+
+}  // namespace ll

@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/content/Codec.h"
+#include "platform/content/ObjectTree.h"
+
+namespace ll {
+
+class ContentDb;
+class ContentErrors;
+class ObjectTree;
+class TypeRegistry;
+
+/// `manifest.json` at the content root: what the game starts with.
+struct Manifest {
+  static constexpr const char* kId = "manifest";
+  ObjectTree* firstScene = nullptr;
+
+  static void Describe(Fields<Manifest>& f) { f("firstScene", &Manifest::firstScene); }
+};
+
+/// The manifest's first scene, or nullptr with an error when the manifest is missing or wrong.
+const ObjectTree* FirstScene(const ContentDb& db, ContentErrors& errors);
+
+/// The engine's own kinds (templates, scenes, the manifest) and their checks.
+void RegisterPlatformTypes(TypeRegistry& registry);
+
+}  // namespace ll

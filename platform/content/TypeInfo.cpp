@@ -1,0 +1,36 @@
+#include "platform/content/TypeInfo.h"
+
+#include <algorithm>
+
+#include "platform/content/LoadContext.h"
+
+namespace ll {
+
+const FieldInfo* TypeInfo::FindField(std::string_view field) const {
+  for (auto& f : fields)
+    if (f.name == field) return &f;
+  return nullptr;
+}
+
+const OperationInfo* TypeInfo::FindOperation(std::string_view operation) const {
+  for (auto& o : operations)
+    if (o.name == operation) return &o;
+  return nullptr;
+}
+
+const Component& TypeInfo::Prototype() const {
+  if (!prototype_) prototype_ = create();
+  return *prototype_;
+}
+
+void ReadFields(const TypeInfo& type, void* target, const nlohmann::json& object, LoadContext& ctx,
+                std::initializer_list<std::string_view> skip) {
+  for (auto& [key, value] : object.items()) {
+    if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
+    PointerStep step(ctx, key);
+    if (auto* field = type.FindField(key)) field->read(target, value, ctx);
+    else ctx.Error("unknown field \"" + key + "\" of " + type.name);
+  }
+}
+
+}  // namespace ll

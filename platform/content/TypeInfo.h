@@ -1,0 +1,57 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+
+namespace ll {
+
+struct LoadContext;
+
+/// An authored field: its name and how to read a JSON value into it.
+struct FieldInfo {
+  std::string name;
+  /// `target` is the described class itself (see TypeInfo::Self).
+  std::function<void(void* target, const nlohmann::json& value, LoadContext& ctx)> read;
+};
+
+/// A public operation that content may call by name (animation events call `Attack`, `Destroy`, ...).
+struct OperationInfo {
+  std::string name;
+  std::function<void(Component& target)> call;  // `target` is of the described class
+};
+
+/// What the content loader knows of a described class: its authored fields and, for components,
+/// how to make one.
+class TypeInfo {
+ public:
+  std::string name;
+  std::vector<FieldInfo> fields;
+  std::vector<OperationInfo> operations;  // components only
+  std::function<std::unique_ptr<Component>()> create;  // components only
+  std::function<void*(Component*)> self;               // components only: the Component as the class
+
+  const FieldInfo* FindField(std::string_view field) const;
+  const OperationInfo* FindOperation(std::string_view operation) const;
+  bool IsComponent() const { return static_cast<bool>(create); }
+  /// Whether this component type is, or derives from, T.
+  template <class T>
+  bool IsA() const {
+    return dynamic_cast<const T*>(&Prototype()) != nullptr;
+  }
+
+ private:
+  const Component& Prototype() const;
+  mutable std::unique_ptr<Component> prototype_;
+};
+
+/// Reads every key of `object` into the described `target`; unknown keys are errors.
+/// `skip` names keys that the caller handles itself.
+void ReadFields(const TypeInfo& type, void* target, const nlohmann::json& object, LoadContext& ctx,
+                std::initializer_list<std::string_view> skip = {});
+
+}  // namespace ll

@@ -1,0 +1,64 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+
+#include "platform/content/Codec.h"
+
+namespace ll {
+
+class ContentDb;
+
+/// How one `"kind"` of asset file is made and read.
+struct AssetKind {
+  std::string name;
+  std::type_index type = typeid(void);
+  std::function<std::shared_ptr<void>()> create;
+  /// Fills `asset` from the file's JSON object (which still holds "kind").
+  std::function<void(void* asset, const nlohmann::json& file, LoadContext& ctx)> read;
+};
+
+/// Whole-content checks that no single file can make (valid indexes, non-empty lists, ...).
+using ContentValidator = std::function<void(const ContentDb& db, ContentErrors& errors)>;
+
+/// The component types, asset kinds and validators the content may use, by name.
+class TypeRegistry {
+ public:
+  static TypeRegistry& Global();
+
+  /// A component type, named in templates as {"type": name}.
+  template <class T>
+  void AddComponent(std::string name) {
+    const TypeInfo& type = TypeOf<T>();
+    components_[std::move(name)] = &type;
+    byType_[typeid(T)] = &type;
+  }
+  /// A record kind: a described struct read field by field from its file.
+  template <class T>
+  void AddRecord(std::string kind) {
+    AddKind({kind, typeid(T), [] { return std::static_pointer_cast<void>(std::make_shared<T>()); },
+             [](void* asset, const nlohmann::json& file, LoadContext& ctx) {
+               ReadFields(TypeOf<T>(), asset, file, ctx, {"kind"});
+             }});
+  }
+  void AddKind(AssetKind kind) { kinds_[kind.name] = std::move(kind); }
+  void AddValidator(ContentValidator validator) { validators_.push_back(std::move(validator)); }
+
+  const TypeInfo* FindComponent(std::string_view name) const;
+  /// The registered type of a live component (its most derived class), or nullptr.
+  const TypeInfo* TypeOfInstance(const Component& component) const;
+  const AssetKind* FindKind(std::string_view name) const;
+  const std::vector<ContentValidator>& Validators() const { return validators_; }
+
+ private:
+  std::map<std::string, const TypeInfo*, std::less<>> components_;
+  std::map<std::string, AssetKind, std::less<>> kinds_;
+  std::unordered_map<std::type_index, const TypeInfo*> byType_;
+  std::vector<ContentValidator> validators_;
+};
+
+}  // namespace ll

@@ -1,0 +1,15 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/World.h"
+
+namespace ll {
+
+World& Component::GetWorld() const { return object_->GetWorld(); }
+
+RoutineHandle Component::StartRoutine(Routine routine) { return GetWorld().StartRoutine(*this, std::move(routine)); }
+
+void Component::StopRoutine(RoutineHandle handle) { GetWorld().StopRoutine(handle); }
+
+void Component::StopAllRoutines() { GetWorld().StopRoutinesOf(*this); }
+
+}  // namespace ll

@@ -1,0 +1,247 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+#include <cassert>
+#include <limits>
+
+#include "platform/core/ObjectSlots.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/KeyValueStore.h"
+
+namespace ll {
+
+namespace {
+World* gCurrent = nullptr;
+// Clocks are sums of float deltas; a wait of exactly 2 s must not slip a frame on rounding.
+constexpr double kClockEpsilon = 1e-6;
+}  // namespace
+
+World::World(std::uint64_t seed) : previous_(gCurrent), random_(seed), trace_(time_) {
+  gCurrent = this;
+  log_.AddSink([this](LogLevel level, std::string_view message) {
+    if (trace_.Enabled()) trace_.Emit("log", {{"level", ToString(level)}, {"message", message}});
+  });
+}
+
+World::~World() {
+  for (auto& r : routines_) EndRoutine(r);
+  routines_.clear();
+  // Children go with their roots; destroy leaves first so no component outlives its object.
+  for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
+    detail::ReleaseSlot((*it)->handle_);
+    (*it)->components_.clear();
+  }
+  objects_.clear();
+  systems_.clear();
+  gCurrent = previous_;
+}
+
+World& World::Current() {
+  assert(gCurrent && "no World exists");
+  return *gCurrent;
+}
+
+bool World::HasCurrent() { return gCurrent != nullptr; }
+
+// One frame, in a fixed order that tests and replays rely on.
+void World::Step(double realDelta) {
+  AdvanceClocks(realDelta);                                     // everything below reads this frame's clocks
+  for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->PointerPhase();  // input as it arrived
+  RunFirstFrameSteps();                                         // objects created last frame get ready
+  RunPerFrameSteps();                                           // the game's logic
+  ResumeDueRoutines();                                          // waits that ended by this frame's clock
+  for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->AnimationPhase(time_.delta);  // hits land here
+  RemoveDestroyedObjects();                                     // deferred so refs stay valid during the frame
+  LoadRequestedScene();                                         // a load replaces the scene between frames
+  if (store_) store_->Flush();                                  // at most one write a frame, only if changed
+  for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->RenderPhase();  // what the frame left
+}
+
+void World::AdvanceClocks(double realDelta) {
+  float unscaled = static_cast<float>(std::clamp(realDelta, 0.0, static_cast<double>(FrameTime::kMaxDelta)));
+  time_.frame += 1;
+  time_.unscaledDelta = unscaled;
+  time_.delta = unscaled * time_.timeScale;
+  time_.unscaledTime += unscaled;
+  time_.scaledTime += time_.delta;
+}
+
+void World::RunFirstFrameSteps() {
+  // Only those waiting when the phase began; anything created here starts next frame.
+  std::size_t waiting = awaitingStart_.size();
+  for (std::size_t i = 0; i < waiting; ++i) {
+    Component* c = awaitingStart_[i];
+    if (c->object_->destroyed_ || !c->object_->ActiveInHierarchy()) continue;
+    c->started_ = true;
+    c->Start();
+  }
+  std::erase_if(awaitingStart_, [](Component* c) { return c->started_; });
+}
+
+void World::RunPerFrameSteps() {
+  std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c->started_ && !c->object_->destroyed_ && c->object_->ActiveInHierarchy()) c->Update();
+  }
+}
+
+GameObject& World::CreateObject(std::string name, GameObject* parent) {
+  auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), detail::AllocateSlot()));
+  GameObject& ref = *object;
+  objects_.push_back(std::move(object));
+  if (parent) ref.SetParent(parent, false);
+  return ref;
+}
+
+void World::Destroy(GameObject& object) {
+  if (object.destroyed_) return;
+  if (trace_.Enabled()) trace_.Emit("destroy", {{"object", object.Path()}});
+  auto mark = [](auto& self, GameObject& o) -> void {
+    o.destroyed_ = true;
+    for (auto* child : o.children_) self(self, *child);
+  };
+  mark(mark, object);
+  anyDestroyed_ = true;
+}
+
+void World::KeepAcrossLoads(GameObject& object) {
+  GameObject* root = &object;
+  while (root->parent_) root = root->parent_;
+  root->keepAcrossLoads_ = true;
+}
+
+std::vector<GameObject*> World::Roots() const {
+  std::vector<GameObject*> roots;
+  for (auto& o : objects_)
+    if (!o->parent_) roots.push_back(o.get());
+  return roots;
+}
+
+void World::Register(Component& component) {
+  components_.push_back(&component);
+  awaitingStart_.push_back(&component);
+}
+
+void World::RemoveDestroyedObjects() {
+  if (!anyDestroyed_) {
+    ForgetEndedRoutines();
+    return;
+  }
+  anyDestroyed_ = false;
+  auto gone = [](Component* c) { return c->object_->destroyed_; };
+  std::erase_if(components_, gone);
+  std::erase_if(awaitingStart_, gone);
+  for (auto& r : routines_)
+    if (r.handle && r.owner->object_->destroyed_) EndRoutine(r);
+  ForgetEndedRoutines();
+  for (auto& o : objects_) {
+    if (!o->destroyed_) continue;
+    detail::ReleaseSlot(o->handle_);
+    if (o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o.get());
+  }
+  // Components go before their objects so their destructors may still read their object.
+  for (auto& o : objects_)
+    if (o->destroyed_) o->components_.clear();
+  std::erase_if(objects_, [](auto& o) { return o->destroyed_; });
+}
+
+void World::LoadRequestedScene() {
+  if (pendingScene_.empty()) return;
+  std::string name = std::move(pendingScene_);
+  pendingScene_.clear();
+  for (auto* root : Roots())
+    if (!root->keepAcrossLoads_) Destroy(*root);
+  RemoveDestroyedObjects();
+  if (trace_.Enabled()) trace_.Emit("scene", {{"name", name}});
+  InstantiateScene(name);
+}
+
+void World::SetStore(KeyValueStore* store) {
+  store_ = store;
+  if (store_)
+    store_->onSet = [this](std::string_view key, int value) {
+      if (trace_.Enabled()) trace_.Emit("store", {{"key", key}, {"value", value}});
+    };
+}
+
+void World::SetAnalytics(AnalyticsOutbox* outbox) {
+  analytics_ = outbox;
+  if (analytics_)
+    analytics_->onPost = [this](std::string_view service, std::string_view event) {
+      if (trace_.Enabled()) trace_.Emit("analytics", {{"service", service}, {"event", event}});
+    };
+}
+
+// --- routines ---
+
+std::suspend_always Routine::promise_type::await_transform(Wait wait) {
+  const FrameTime& t = World::Current().Time();
+  wakeAtClock = t.scaledTime + wait.seconds;
+  wakeFrame = t.frame + 1;
+  return {};
+}
+
+std::suspend_always Routine::promise_type::await_transform(NextFrame) {
+  const FrameTime& t = World::Current().Time();
+  wakeAtClock = -std::numeric_limits<double>::infinity();
+  wakeFrame = t.frame + 1;
+  return {};
+}
+
+RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
+  // A deque keeps records in place while a routine's first part starts further routines.
+  auto& record = routines_.emplace_back(RoutineRecord{nextRoutineId_++, routine.Release(), &owner, owner.Object().Handle()});
+  RoutineHandle handle{record.id};
+  Resume(record);
+  return handle;
+}
+
+void World::StopRoutine(RoutineHandle handle) {
+  for (auto& r : routines_)
+    if (r.id == handle.id && r.handle) {
+      r.stopped = true;
+      if (!r.running) EndRoutine(r);  // a running one ends when it next suspends
+      return;
+    }
+}
+
+void World::StopRoutinesOf(const Component& owner) {
+  for (auto& r : routines_)
+    if (r.owner == &owner && r.handle) StopRoutine(RoutineHandle{r.id});
+}
+
+std::size_t World::RunningRoutines() const {
+  return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(), [](auto& r) { return r.handle && !r.stopped; }));
+}
+
+void World::Resume(RoutineRecord& record) {
+  if (!record.handle || record.stopped) return;
+  record.running = true;
+  record.handle.resume();
+  record.running = false;
+  if (record.handle.done() || record.stopped) EndRoutine(record);
+}
+
+void World::EndRoutine(RoutineRecord& record) {
+  if (!record.handle) return;
+  auto h = record.handle;
+  record.handle = {};  // cleared first: locals' destructors may stop routines themselves
+  h.destroy();
+}
+
+void World::ResumeDueRoutines() {
+  for (std::size_t i = 0; i < routines_.size(); ++i) {
+    RoutineRecord& r = routines_[i];
+    if (!r.handle || r.stopped) continue;
+    if (r.owner->object_->destroyed_) continue;  // owner is going away this frame: never resumes
+    const auto& p = r.handle.promise();
+    if (time_.frame >= p.wakeFrame && time_.scaledTime + kClockEpsilon >= p.wakeAtClock) Resume(r);
+  }
+}
+
+void World::ForgetEndedRoutines() {
+  std::erase_if(routines_, [](const RoutineRecord& r) { return !r.handle; });
+}
+
+}  // namespace ll

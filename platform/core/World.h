@@ -1,0 +1,158 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/FrameSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Time.h"
+#include "platform/core/Trace.h"
+#include "platform/services/Log.h"
+#include "platform/services/Random.h"
+
+namespace ll {
+
+class ContentDb;
+class ObjectTree;
+class KeyValueStore;
+class AnalyticsOutbox;
+
+/// The running game: scene objects, the frame loop, routines, clocks and services.
+/// The most recently constructed World is the current one (what game code reaches through
+/// World::Current()); destroying it restores the previous one.
+class World {
+ public:
+  explicit World(std::uint64_t seed = 1);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& Current();
+  static bool HasCurrent();
+
+  // --- frame ---
+  /// Runs one frame of `realDelta` seconds (clamped to FrameTime::kMaxDelta).
+  void Step(double realDelta);
+  const FrameTime& Time() const { return time_; }
+  void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+  void SetTargetFrameRate(int fps) { time_.targetFrameRate = fps; }
+
+  // --- objects ---
+  /// A new active root object (or child of `parent`) at the origin.
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  /// Marks the object and its children; they are removed at the end of the frame.
+  void Destroy(GameObject& object);
+  /// Keeps a root object (and its children) when another scene loads.
+  void KeepAcrossLoads(GameObject& object);
+  /// Every active component of type T, in creation order.
+  template <class T>
+  std::vector<T*> FindAll() const {
+    std::vector<T*> found;
+    for (auto* c : components_)
+      if (auto* t = dynamic_cast<T*>(c); t && c->Object().ActiveInHierarchy()) found.push_back(t);
+    return found;
+  }
+  template <class T>
+  T* FindFirst() const {
+    for (auto* c : components_)
+      if (auto* t = dynamic_cast<T*>(c); t && c->Object().ActiveInHierarchy()) return t;
+    return nullptr;
+  }
+  /// Root objects in creation order.
+  std::vector<GameObject*> Roots() const;
+  std::size_t ObjectCount() const { return objects_.size(); }
+
+  // --- content and scenes ---
+  void SetContent(const ContentDb* content) { content_ = content; }
+  const ContentDb* Content() const { return content_; }
+  /// Instantiates a template (or scene tree) and runs its creation steps; returns its root.
+  GameObject& Instantiate(const ObjectTree& tree, GameObject* parent = nullptr);
+  GameObject& Instantiate(const ObjectTree& tree, Vec3 position, Quat rotation, GameObject* parent = nullptr);
+  /// Loads the scene (by id or by file name) at the end of this frame; false when no such scene.
+  bool LoadScene(std::string_view name);
+  /// Instantiates the scene now, beside what exists: how a front end starts the first scene.
+  bool InstantiateScene(std::string_view name);
+
+  // --- routines (used through Component) ---
+  RoutineHandle StartRoutine(Component& owner, Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopRoutinesOf(const Component& owner);
+  std::size_t RunningRoutines() const;
+
+  // --- services ---
+  Log& GetLog() { return log_; }
+  Random& GetRandom() { return random_; }
+  Trace& GetTrace() { return trace_; }
+  /// The persistent store, or nullptr when the front end gave none.
+  KeyValueStore* Store() { return store_; }
+  void SetStore(KeyValueStore* store);
+  AnalyticsOutbox* Analytics() { return analytics_; }
+  void SetAnalytics(AnalyticsOutbox* outbox);
+  bool IsEditor() const { return isEditor_; }
+  void SetEditor(bool editor) { isEditor_ = editor; }
+
+  /// The world's instance of a platform subsystem, created on first use.
+  template <class S>
+  S& Get() {
+    auto it = systems_.find(typeid(S));
+    if (it != systems_.end()) return static_cast<S&>(*it->second);
+    auto system = std::make_unique<S>(*this);
+    S& ref = *system;
+    systemOrder_.push_back(system.get());
+    systems_.emplace(typeid(S), std::move(system));
+    return ref;
+  }
+
+  /// Called by GameObject::Attach.
+  void Register(Component& component);
+
+ private:
+  struct RoutineRecord {
+    std::uint64_t id;
+    Routine::Handle handle;
+    Component* owner;
+    ObjectHandle ownerObject;
+    bool running = false;
+    bool stopped = false;
+  };
+
+  void AdvanceClocks(double realDelta);
+  void RunFirstFrameSteps();
+  void RunPerFrameSteps();
+  void ResumeDueRoutines();
+  void RemoveDestroyedObjects();
+  void LoadRequestedScene();
+  void Resume(RoutineRecord& record);
+  void EndRoutine(RoutineRecord& record);
+  void ForgetEndedRoutines();
+
+  World* previous_;
+  FrameTime time_;
+  Log log_;
+  Random random_;
+  Trace trace_;
+  KeyValueStore* store_ = nullptr;
+  AnalyticsOutbox* analytics_ = nullptr;
+  bool isEditor_ = false;
+  const ContentDb* content_ = nullptr;
+  std::string pendingScene_;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+  std::vector<Component*> components_;                 // creation order
+  std::vector<Component*> awaitingStart_;
+  bool anyDestroyed_ = false;
+
+  std::deque<RoutineRecord> routines_;  // start order
+  std::uint64_t nextRoutineId_ = 1;
+
+  std::unordered_map<std::type_index, std::unique_ptr<FrameSystem>> systems_;
+  std::vector<FrameSystem*> systemOrder_;
+};
+
+}  // namespace ll

@@ -1,0 +1,173 @@
+#include "platform/services/KeyValueStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <fmt/format.h>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <variant>
+
+namespace ll {
+namespace {
+
+using Values = std::map<std::string, int, std::less<>>;
+
+std::system_error ErrnoError(const std::string& what) { return {errno, std::generic_category(), what}; }
+
+std::optional<int> AsInt(const nlohmann::json& value) {
+  if (value.is_number_unsigned()) {
+    const auto v = value.get<std::uint64_t>();
+    if (v <= INT_MAX) return static_cast<int>(v);
+  } else if (value.is_number_integer()) {
+    const auto v = value.get<std::int64_t>();
+    if (v >= INT_MIN && v <= INT_MAX) return static_cast<int>(v);
+  }
+  return std::nullopt;
+}
+
+/// The stored values, or why the text is not a store.
+std::variant<Values, std::string> Parse(const std::string& text) {
+  const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (json.is_discarded()) return std::string("not valid JSON");
+  if (!json.is_object()) return std::string("not a JSON object");
+  Values values;
+  for (const auto& [key, value] : json.items()) {
+    const auto number = AsInt(value);
+    if (!number) return fmt::format("the value of \"{}\" is not a 32-bit integer", key);
+    values.emplace(key, *number);
+  }
+  return values;
+}
+
+std::optional<std::string> ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  // libstdc++ reports a failed read (a folder in the file's place, an I/O error) by throwing.
+  try {
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  } catch (const std::ios_base::failure&) {
+    return std::nullopt;
+  }
+}
+
+void WriteAndSync(const std::filesystem::path& path, std::string_view text) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw ErrnoError("cannot create " + path.string());
+  for (std::size_t done = 0; done < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const auto error = ErrnoError("cannot write " + path.string());
+      ::close(fd);
+      throw error;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  // The data must be on disk before the rename makes it the store, or a crash could expose an
+  // empty file under the real name.
+  if (::fsync(fd) != 0) {
+    const auto error = ErrnoError("cannot sync " + path.string());
+    ::close(fd);
+    throw error;
+  }
+  if (::close(fd) != 0) throw ErrnoError("cannot close " + path.string());
+}
+
+void SyncDirectory(const std::filesystem::path& dir) {
+  // Makes the rename itself durable; best effort, since the new file is complete either way.
+  const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+KeyValueStore::KeyValueStore(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log) { Load(); }
+
+int KeyValueStore::GetInt(std::string_view key, int fallback) const {
+  const auto it = values_.find(key);
+  return it == values_.end() ? fallback : it->second;
+}
+
+void KeyValueStore::SetInt(std::string_view key, int value) {
+  // Looking up first keeps a repeated write of an existing key free of allocation.
+  const auto it = values_.find(key);
+  if (it == values_.end()) {
+    values_.emplace(std::string(key), value);
+    changed_ = true;
+  } else if (it->second != value) {
+    it->second = value;
+    changed_ = true;
+  }
+  if (onSet) onSet(key, value);
+}
+
+bool KeyValueStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void KeyValueStore::Flush() {
+  if (!changed_) return;
+  // Cleared before trying: a data directory that refuses writes is reported once, not every frame;
+  // the next change tries again with every value.
+  changed_ = false;
+  try {
+    Write();
+  } catch (const std::system_error& e) {
+    log_.Error(fmt::format("Could not save the key-value store {}: {}", file_.string(), e.what()));
+  }
+}
+
+void KeyValueStore::Load() {
+  std::error_code ec;
+  if (std::filesystem::status(file_, ec).type() == std::filesystem::file_type::not_found) return;
+  const auto text = ReadAll(file_);
+  if (!text) return SetAside("it cannot be read");
+  auto parsed = Parse(*text);
+  if (auto* reason = std::get_if<std::string>(&parsed)) return SetAside("it is " + *reason);
+  values_ = std::move(std::get<Values>(parsed));
+}
+
+void KeyValueStore::SetAside(std::string_view reason) {
+  // Never delete or overwrite what the player had: the first free number keeps every earlier copy.
+  std::filesystem::path aside;
+  for (int n = 1;; ++n) {
+    aside = file_;
+    aside += ".corrupt-" + std::to_string(n);
+    std::error_code ec;
+    if (!std::filesystem::exists(aside, ec)) break;
+  }
+  std::error_code ec;
+  std::filesystem::rename(file_, aside, ec);
+  const auto outcome =
+      ec ? fmt::format("could not set it aside ({})", ec.message()) : fmt::format("set aside as {}", aside.string());
+  log_.Error(fmt::format("The key-value store {} is unusable ({}); {}; starting with an empty store.", file_.string(),
+                         reason, outcome));
+}
+
+void KeyValueStore::Write() const {
+  const auto dir = file_.parent_path();
+  if (!dir.empty()) std::filesystem::create_directories(dir);
+  auto temp = file_;
+  temp += ".tmp";
+  // Replacing bad UTF-8 in keys keeps one odd key from making the whole store unsaveable.
+  const auto text =
+      nlohmann::json(values_).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  try {
+    WriteAndSync(temp, text);
+    std::filesystem::rename(temp, file_);
+  } catch (const std::system_error&) {
+    std::error_code ignored;
+    std::filesystem::remove(temp, ignored);
+    throw;
+  }
+  SyncDirectory(dir);
+}
+
+}  // namespace ll

@@ -1,0 +1,45 @@
+#pragma once
+// The persistent store of integers: one JSON object in a file, loaded once, written atomically.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/services/Log.h"
+
+namespace ll {
+
+class KeyValueStore {
+ public:
+  /// Loads `file`. A missing file is an empty store; a corrupt one is renamed to
+  /// `<name>.corrupt-<N>` (never overwriting an earlier one) with one error line, and the store
+  /// starts empty. Warning: `log` must outlive the store.
+  explicit KeyValueStore(std::filesystem::path file, Log& log);
+
+  /// The value under `key`, or `fallback` when there is none.
+  int GetInt(std::string_view key, int fallback) const;
+  /// Sets `key` in memory (Flush writes it) and tells `onSet`.
+  void SetInt(std::string_view key, int value);
+  /// Whether `key` holds a value.
+  bool HasKey(std::string_view key) const;
+  /// Writes the store if it changed since the last write: through `<name>.tmp` beside the file,
+  /// synced and renamed over it, so the file is always either the old or the new store.
+  /// A failure logs one error line and keeps the values in memory.
+  void Flush();
+
+  /// Called on every SetInt, changed value or not.
+  std::function<void(std::string_view key, int value)> onSet;
+
+ private:
+  void Load();
+  void SetAside(std::string_view reason);
+  void Write() const;
+
+  std::filesystem::path file_;
+  Log& log_;
+  std::map<std::string, int, std::less<>> values_;
+  bool changed_ = false;
+};
+
+}  // namespace ll

@@ -1,0 +1,93 @@
+// The frame's fixed order and when each kind of step runs.
+#include <gtest/gtest.h>
+
+#include "platform/content/ObjectTree.h"
+#include "platform/core/World.h"
+#include "tests/support/Probe.h"
+#include "tests/support/TempContent.h"
+
+namespace {
+
+using test::Events;
+using test::Probe;
+
+class FrameLoop : public ::testing::Test {
+ protected:
+  void SetUp() override { Events().clear(); }
+  Probe& AddProbe(ll::World& world, const std::string& label, ll::GameObject* parent = nullptr) {
+    auto& object = world.CreateObject(label, parent);
+    auto& probe = object.AddComponent<Probe>();
+    probe.label = label;
+    return probe;
+  }
+};
+
+TEST_F(FrameLoop, SceneCreationStepsAllRunBeforeAnyFirstFrameStep) {
+  test::TempDir dir;
+  ll::ContentErrors errors;
+  auto db = test::LoadFiles(dir,
+                            {{"scenes/S.json", R"({"kind": "Scene", "objects": [
+                               {"name": "a", "components": [{"type": "Probe", "label": "a"}]},
+                               {"name": "b", "components": [{"type": "Probe", "label": "b"}],
+                                "children": [{"name": "c", "components": [{"type": "Probe", "label": "c"}]}]}]})"}},
+                            errors);
+  ASSERT_FALSE(errors.HasErrors());
+  ll::World world;
+  world.SetContent(db.get());
+  ASSERT_TRUE(world.InstantiateScene("S"));
+  world.Step(0.1);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"awake a", "awake b", "awake c", "start a", "start b", "start c",
+                                                "update a", "update b", "update c"}));
+}
+
+TEST_F(FrameLoop, ObjectMadeDuringPerFrameStepStartsNextFrame) {
+  ll::World world;
+  auto& spawner = AddProbe(world, "spawner");
+  bool spawned = false;
+  spawner.onUpdate = [&](Probe& self) {
+    if (spawned) return;
+    spawned = true;
+    AddProbe(self.GetWorld(), "child");
+  };
+  world.Step(0.1);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"awake spawner", "start spawner", "update spawner", "awake child"}));
+  Events().clear();
+  world.Step(0.1);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"start child", "update spawner", "update child"}));
+}
+
+TEST_F(FrameLoop, InactiveObjectsWaitForTheirFirstFrameStep) {
+  ll::World world;
+  auto& parent = world.CreateObject("parent");
+  AddProbe(world, "child", &parent);
+  parent.SetActive(false);
+  world.Step(0.1);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"awake child"}));
+  parent.SetActive(true);
+  world.Step(0.1);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"awake child", "start child", "update child"}));
+}
+
+TEST_F(FrameLoop, DeltaIsClampedAndScaled) {
+  ll::World world;
+  world.SetTimeScale(0.5f);
+  world.Step(1.0);  // a long stall counts as a third of a second
+  EXPECT_FLOAT_EQ(world.Time().unscaledDelta, 1.f / 3.f);
+  EXPECT_FLOAT_EQ(world.Time().delta, 1.f / 6.f);
+  world.Step(0.1);
+  EXPECT_NEAR(world.Time().unscaledTime, 1.0 / 3.0 + 0.1, 1e-6);
+  EXPECT_NEAR(world.Time().scaledTime, (1.0 / 3.0 + 0.1) / 2, 1e-6);
+  EXPECT_EQ(world.Time().frame, 2);
+}
+
+TEST_F(FrameLoop, FindAllSeesOnlyActiveComponentsInCreationOrder) {
+  ll::World world;
+  auto& a = AddProbe(world, "a");
+  auto& b = AddProbe(world, "b");
+  auto& c = AddProbe(world, "c");
+  b.Object().SetActive(false);
+  EXPECT_EQ(world.FindAll<Probe>(), (std::vector<Probe*>{&a, &c}));
+  EXPECT_EQ(world.FindFirst<Probe>(), &a);
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// A throwaway content folder written from strings, for tests that need a few files.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/content/ContentDb.h"
+
+namespace test {
+
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::filesystem::path& Path() const { return path_; }
+  /// Writes `text` to `relative` below the folder, creating folders on the way.
+  void Write(const std::string& relative, const std::string& text) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+/// Writes the files and loads them with the test types registered.
+std::unique_ptr<ll::ContentDb> LoadFiles(const TempDir& dir, const std::map<std::string, std::string>& files,
+                                         ll::ContentErrors& errors);
+
+}  // namespace test
