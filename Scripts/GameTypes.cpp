@@ -1,10 +1,26 @@
 #include "Scripts/GameTypes.h"
 
+#include "Scripts/Data/CatalogueChecks.h"
+#include "Scripts/Data/EntityData.h"
+#include "Scripts/Data/MergeGridData.h"
+#include "Scripts/Data/PlayerFieldData.h"
+#include "Scripts/Data/StageEntityData.h"
+#include "Scripts/Data/StageWaveData.h"
+#include "Scripts/Managers/EntityManager.h"
+#include "Scripts/Struct/RunnerData.h"
 #include "platform/content/TypeRegistry.h"
 
 void RegisterGameTypes(ll::TypeRegistry& registry) {
-  static bool registered = false;  // tests and the app may both ask
-  if (registered) return;
-  registered = true;
-  (void)registry;
+  if (registry.FindKind("StageEntityData")) return;  // tests and the app may both ask
+
+  registry.AddRecord<EntityData>("EntityData");
+  registry.AddRecord<MergeGridData>("MergeGridData");
+  registry.AddRecord<PlayerFieldData>("PlayerFieldData");
+  registry.AddRecord<StageEntityData>("StageEntityData");
+  registry.AddRecord<StageWaveData>("StageWaveData");
+  registry.AddRecord<RunnerData>("RunnerData");
+
+  registry.AddComponent<EntityManager>("EntityManager");
+
+  registry.AddValidator(CheckStageCatalogues);
 }

@@ -1,0 +1,55 @@
+#include "Scripts/Data/CatalogueChecks.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "Scripts/Data/StageEntityData.h"
+#include "platform/content/ContentDb.h"
+
+namespace {
+
+std::string StagePointer(std::size_t index, const std::string& field = "") {
+  return "/stageInfos/" + std::to_string(index) + (field.empty() ? "" : "/" + field);
+}
+
+void CheckStage(const StageEntityInfo& stage, std::size_t index, const std::string& file, ll::ContentErrors& errors) {
+  if (!stage.playerFieldData) errors.Error(file, StagePointer(index, "playerFieldData"), "a stage needs its player's field");
+  if (!stage.stageWaveData) errors.Error(file, StagePointer(index, "stageWaveData"), "a stage needs its wave record");
+  else if (stage.stageWaveData->GetData().wave.empty())
+    errors.Error(file, StagePointer(index, "stageWaveData"), "the stage's wave record has no wave");
+  if (stage.entityDatas.empty()) errors.Warning(file, StagePointer(index, "entityDatas"), "the stage sells no unit");
+  for (std::size_t i = 0; i < stage.entityDatas.size(); ++i)
+    if (!stage.entityDatas[i])
+      errors.Error(file, StagePointer(index, "entityDatas/" + std::to_string(i)), "a unit kind on sale must be set");
+}
+
+}  // namespace
+
+void CheckStageCatalogues(const ll::ContentDb& db, ll::ContentErrors& errors) {
+  for (const ll::AssetEntry* entry : db.AllOf<StageEntityData>()) {
+    auto& catalogue = *static_cast<const StageEntityData*>(entry->value.get());
+    const auto& stages = catalogue.StageInfos();
+    if (stages.empty()) {
+      errors.Error(entry->file, "/stageInfos", "the stage catalogue holds no stage");
+      continue;
+    }
+    std::map<int, std::size_t> firstIndex;
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+      auto [it, fresh] = firstIndex.emplace(stages[i].Stage, i);
+      if (!fresh)
+        errors.Warning(entry->file, StagePointer(i, "Stage"),
+                       "stage " + std::to_string(stages[i].Stage) + " is also at index " + std::to_string(it->second) +
+                           "; the first one wins and this one is never played");
+      CheckStage(stages[i], i, entry->file, errors);
+    }
+    int highest = catalogue.GetMaxStage();
+    std::string missing;
+    for (int stage = 1; stage <= highest; ++stage)
+      if (!firstIndex.count(stage)) missing += (missing.empty() ? "" : ", ") + std::to_string(stage);
+    if (!missing.empty())
+      errors.Warning(entry->file, "/stageInfos",
+                     "stages " + missing + " are missing below the highest stage " + std::to_string(highest) +
+                         "; progress stops at the first gap");
+  }
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include "Scripts/Data/EffectType.h"
+
+/// Health of a combatant: units, the player's field and bosses.
+struct HpData {
+  float MaxHp = 0;
+  float DeadDelay = 0;  // seconds between death and removal of the body
+  EffectType HurtEffectType = EffectType::None;
+  EffectType DeadEffectType = EffectType::None;
+
+  static void Describe(ll::Fields<HpData>& f) {
+    f("MaxHp", &HpData::MaxHp)("DeadDelay", &HpData::DeadDelay)("HurtEffectType", &HpData::HurtEffectType)(
+        "DeadEffectType", &HpData::DeadEffectType);
+  }
+};

@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/content/Codec.h"
+
+/// Geometry of every pad of the merge board, in interface units.
+struct MergeGridData {
+  int Colume = 0;
+  int CellCount = 0;
+  int CellSize = 0;
+  int spacing = 0;
+
+  static void Describe(ll::Fields<MergeGridData>& f) {
+    f("Colume", &MergeGridData::Colume)("CellCount", &MergeGridData::CellCount)("CellSize", &MergeGridData::CellSize)(
+        "spacing", &MergeGridData::spacing);
+  }
+};

@@ -1,0 +1,10 @@
+#pragma once
+#include "platform/content/Codec.h"
+
+/// Movement rate: world units per second for units, the fraction of the remaining way per second
+/// for bosses.
+struct MoveData {
+  float Speed = 0;
+
+  static void Describe(ll::Fields<MoveData>& f) { f("Speed", &MoveData::Speed); }
+};

@@ -1,0 +1,14 @@
+#pragma once
+#include <vector>
+
+#include "Scripts/Data/HpData.h"
+
+/// The player's field: its health and the health fraction at which each line collapses, from the top.
+struct PlayerFieldData {
+  HpData hpData;
+  std::vector<float> collapseLine;
+
+  static void Describe(ll::Fields<PlayerFieldData>& f) {
+    f("hpData", &PlayerFieldData::hpData)("collapseLine", &PlayerFieldData::collapseLine);
+  }
+};

@@ -1,0 +1,14 @@
+#pragma once
+#include <vector>
+
+#include "Scripts/Data/WaveInfo.h"
+
+/// The waves of a stage; the last one repeats every LastRepeatCooldown seconds.
+struct StageWaveInfo {
+  std::vector<WaveInfo> wave;
+  float LastRepeatCooldown = 0;
+
+  static void Describe(ll::Fields<StageWaveInfo>& f) {
+    f("wave", &StageWaveInfo::wave)("LastRepeatCooldown", &StageWaveInfo::LastRepeatCooldown);
+  }
+};

@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/content/Codec.h"
+
+/// How many of one boss a wave sends.
+struct WaveEntity {
+  int spawnCount = 0;
+
+  static void Describe(ll::Fields<WaveEntity>& f) { f("spawnCount", &WaveEntity::spawnCount); }
+};

@@ -1,0 +1,12 @@
+#pragma once
+#include <vector>
+
+#include "Scripts/Data/WaveEntity.h"
+
+/// One wave: when it is sent (seconds since the stage start) and its bosses.
+struct WaveInfo {
+  float delayTime = 0;
+  std::vector<WaveEntity> waveEntity;
+
+  static void Describe(ll::Fields<WaveInfo>& f) { f("delayTime", &WaveInfo::delayTime)("waveEntity", &WaveInfo::waveEntity); }
+};

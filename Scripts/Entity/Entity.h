@@ -1,0 +1,20 @@
+#pragma once
+#include "Scripts/Entity/Hurtable.h"
+
+/// Every combatant: registered with the EntityManager, which calls UpdateLogic once per frame.
+class Entity : public Hurtable {
+ public:
+  /// Registers an entity placed in the scene by hand; spawned ones are registered already.
+  void Start() override;
+  bool IsSameTeam(Team team) const { return team == _team; }
+  /// The combatant's one logic step of the frame; it acts here and nowhere else.
+  virtual void UpdateLogic() = 0;
+
+  template <class Self>
+  static void Describe(ll::Fields<Self>& f) {
+    Hurtable::Describe(f);
+  }
+
+ protected:
+  void SetTeam(Team team) { _team = team; }
+};

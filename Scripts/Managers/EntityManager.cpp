@@ -1,0 +1,68 @@
+#include "Scripts/Managers/EntityManager.h"
+
+#include <algorithm>
+
+#include "Scripts/Entity/Entity.h"
+#include "platform/core/World.h"
+
+EntityManager::EntityList EntityManager::entities;
+bool EntityManager::EntityUpdating = false;
+Team EntityManager::_loseTeam = Team::Player;
+EntityManager::EntityList EntityManager::attackableOf_[2];
+EntityManager::EntityList EntityManager::scratch_;
+
+namespace {
+int TeamIndex(Team team) { return team == Team::Player ? 0 : team == Team::Enemy ? 1 : -1; }
+}  // namespace
+
+void EntityManager::Init() {
+  auto& world = ll::World::Current();
+  for (Entity* entity : world.FindAll<Entity>()) world.Destroy(entity->Object());
+  entities.clear();
+  Rebuild();
+  EntityUpdating = true;
+}
+
+void EntityManager::AddEntity(Entity& entity) {
+  entities.emplace_back(&entity);
+  if (int t = TeamIndex(entity._team); t >= 0) attackableOf_[t].emplace_back(&entity);
+}
+
+void EntityManager::RemoveEntity(Entity& entity) {
+  auto it = std::find(entities.begin(), entities.end(), &entity);
+  if (it == entities.end()) return;
+  entities.erase(it);
+  Rebuild();
+}
+
+bool EntityManager::ExistEntity(const Entity& entity) {
+  return std::any_of(entities.begin(), entities.end(), [&](const ll::Ref<Entity>& e) { return e.TryGet() == &entity; });
+}
+
+const EntityManager::EntityList& EntityManager::AttackableEntities(Team team) {
+  if (team == Team::Player) return attackableOf_[1];
+  if (team == Team::Enemy) return attackableOf_[0];
+  scratch_.clear();  // a team outside the two sides is offered both
+  for (auto& e : entities)
+    if (e && e->_team != team) scratch_.push_back(e);
+  return scratch_;
+}
+
+void EntityManager::EndGame(Team loseTeam) {
+  _loseTeam = loseTeam;
+  EntityUpdating = false;
+}
+
+void EntityManager::Update() {
+  for (std::size_t i = 0; i < entities.size(); ++i) {
+    // A combatant destroyed without leaving the registry is skipped, never stepped.
+    if (Entity* entity = entities[i].TryGet()) entity->UpdateLogic();
+  }
+}
+
+void EntityManager::Rebuild() {
+  for (auto& list : attackableOf_) list.clear();
+  for (auto& e : entities)
+    if (Entity* entity = e.TryGet())
+      if (int t = TeamIndex(entity->_team); t >= 0) attackableOf_[t].push_back(e);
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <vector>
+
+#include "Scripts/Entity/Team.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class Entity;
+
+/// The registry of live combatants and the keeper of the match outcome. Its state is class-wide,
+/// one registry for the whole app; the one instance in the game scene drives the logic steps.
+class EntityManager : public ll::Component {
+ public:
+  using EntityList = std::vector<ll::Ref<Entity>>;
+
+  static EntityList entities;      // registration order
+  static bool EntityUpdating;      // true while the match runs
+  static Team _loseTeam;           // loser named by the most recent end report
+
+  /// Destroys every active combatant in the scene, empties the registry, marks the match running.
+  static void Init();
+  /// Appends without a duplicate check.
+  static void AddEntity(Entity& entity);
+  /// Removes the first occurrence, if any.
+  static void RemoveEntity(Entity& entity);
+  static bool ExistEntity(const Entity& entity);
+  /// The registered combatants of every other team, in registration order.
+  /// Warning: the list is the registry's own and changes with the next add or remove.
+  static const EntityList& AttackableEntities(Team team);
+  static bool IsEnd() { return !EntityUpdating; }
+  static void EndGame(Team loseTeam);
+  static void TowerEnd(Team team) { EndGame(team); }
+  static bool IsLose() { return _loseTeam == Team::Player; }
+
+  /// Gives every registered combatant its logic step, re-reading the length before each call:
+  /// steps add and remove combatants while the loop runs.
+  void Update() override;
+
+  static void Describe(ll::Fields<EntityManager>&) {}
+
+ private:
+  static void Rebuild();
+  // Per-team views of `entities`, kept in step with it so that queries allocate nothing.
+  static EntityList attackableOf_[2];
+  static EntityList scratch_;
+};

@@ -1,0 +1,84 @@
+// Stage lookups and the whole-catalogue checks.
+#include <gtest/gtest.h>
+
+#include "Scripts/Data/StageEntityData.h"
+#include "Scripts/Struct/RunnerData.h"
+#include "platform/core/World.h"
+#include "tests/support/TempContent.h"
+
+namespace {
+
+std::string Stage(int number, const std::string& extra = "") {
+  return R"({"Stage": )" + std::to_string(number) +
+         R"(, "playerFieldData": "f", "stageWaveData": "w", "entityDatas": ["u"], "FightTime": 60)" + extra + "}";
+}
+
+struct Loaded {
+  test::TempDir dir;
+  ll::ContentErrors errors;
+  std::unique_ptr<ll::ContentDb> db;
+  StageEntityData* catalogue = nullptr;
+};
+
+std::unique_ptr<Loaded> LoadCatalogue(const std::string& stages) {
+  auto l = std::make_unique<Loaded>();
+  l->db = test::LoadFiles(l->dir,
+                          {{"stages.json", R"({"kind": "StageEntityData", "stageInfos": [)" + stages + "]}"},
+                           {"f.json", R"({"kind": "PlayerFieldData"})"},
+                           {"w.json", R"({"kind": "StageWaveData", "stageWaveInfo": {"wave": [{"delayTime": 1}]}})"},
+                           {"u.json", R"({"kind": "EntityData", "cellGrade": 1})"}},
+                          l->errors);
+  l->catalogue = l->db->Get<StageEntityData>("stages");
+  return l;
+}
+
+std::vector<std::string> Messages(const ll::ContentErrors& errors) {
+  std::vector<std::string> out;
+  for (auto& e : errors.All()) out.push_back(e.ToString());
+  return out;
+}
+
+TEST(StageCatalogue, LookupWithGapsAndDuplicates) {
+  auto l = LoadCatalogue(Stage(1) + "," + Stage(2, R"(, "AttackStartDelay": 3)") + "," + Stage(5) + "," +
+                         Stage(2, R"(, "AttackStartDelay": 9)"));
+  ASSERT_NE(l->catalogue, nullptr);
+  ll::World world;
+  std::vector<std::string> lines;
+  world.GetLog().AddSink([&](ll::LogLevel, std::string_view m) { lines.emplace_back(m); });
+  EXPECT_EQ(l->catalogue->GetMaxStage(), 5);
+  EXPECT_FLOAT_EQ(l->catalogue->GetData(2)->AttackStartDelay, 3);  // the first of two wins
+  EXPECT_EQ(l->catalogue->GetData(3), nullptr);
+  EXPECT_EQ(lines, (std::vector<std::string>{"StageEntityData.GetData() : stage 3 is not exist"}));
+}
+
+TEST(StageCatalogue, ChecksReportWhatTheRunnerReliesOn) {
+  struct Case {
+    std::string stages;
+    std::string expected;  // a part of one reported line
+    bool warning;
+  };
+  for (auto& c : std::vector<Case>{
+           {"", "stages.json:/stageInfos: the stage catalogue holds no stage", false},
+           {Stage(1) + "," + Stage(1), "stages.json:/stageInfos/1/Stage: stage 1 is also at index 0", true},
+           {Stage(1) + "," + Stage(4), "stages.json:/stageInfos: stages 2, 3 are missing", true},
+           {R"({"Stage": 1, "stageWaveData": "w", "entityDatas": ["u"]})", "/stageInfos/0/playerFieldData: a stage needs", false},
+           {R"({"Stage": 1, "playerFieldData": "f", "entityDatas": ["u"]})", "/stageInfos/0/stageWaveData: a stage needs", false},
+           {R"({"Stage": 1, "playerFieldData": "f", "stageWaveData": "w", "entityDatas": [null]})",
+            "/stageInfos/0/entityDatas/0: a unit kind on sale must be set", false},
+       }) {
+    auto l = LoadCatalogue(c.stages);
+    bool found = false;
+    for (auto& e : l->errors.All()) found |= e.ToString().find(c.expected) != std::string::npos && e.warning == c.warning;
+    EXPECT_TRUE(found) << c.expected << "\n" << testing::PrintToString(Messages(l->errors));
+  }
+  EXPECT_TRUE(LoadCatalogue(Stage(1) + "," + Stage(2))->errors.All().empty());
+}
+
+TEST(StageCatalogue, ProgressResetStartsOver) {
+  RunnerData progress{7, true};
+  progress.ResetData();
+  EXPECT_EQ(progress.SelectStage, 1);
+  EXPECT_FALSE(progress.ShowTutorial);
+}
+
+}  // namespace
