@@ -7,6 +7,8 @@
 #include "Scripts/Data/StageEntityData.h"
 #include "Scripts/Data/StageWaveData.h"
 #include "Scripts/Managers/EntityManager.h"
+#include "Scripts/Managers/SoundManager.h"
+#include "Scripts/SFXData.h"
 #include "Scripts/Struct/RunnerData.h"
 #include "platform/content/TypeRegistry.h"
 
@@ -19,8 +21,10 @@ void RegisterGameTypes(ll::TypeRegistry& registry) {
   registry.AddRecord<StageEntityData>("StageEntityData");
   registry.AddRecord<StageWaveData>("StageWaveData");
   registry.AddRecord<RunnerData>("RunnerData");
+  registry.AddRecord<SFXData>("SFXData");
 
   registry.AddComponent<EntityManager>("EntityManager");
+  registry.AddComponent<SoundManager>("SoundManager");
 
   registry.AddValidator(CheckStageCatalogues);
 }

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "Scripts/GameTypes.h"
+#include "platform/PlatformTypes.h"
 #include "platform/content/Manifest.h"
 #include "platform/content/ObjectTree.h"
 #include "platform/content/TypeRegistry.h"

@@ -6,7 +6,7 @@
 
 namespace ll {
 
-void RegisterPlatformTypes(TypeRegistry& registry) {
+void RegisterContentKinds(TypeRegistry& registry) {
   if (registry.FindKind("Manifest")) return;
   RegisterObjectTreeKinds(registry);
   registry.AddRecord<Manifest>("Manifest");

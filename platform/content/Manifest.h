@@ -20,7 +20,7 @@ struct Manifest {
 /// The manifest's first scene, or nullptr with an error when the manifest is missing or wrong.
 const ObjectTree* FirstScene(const ContentDb& db, ContentErrors& errors);
 
-/// The engine's own kinds (templates, scenes, the manifest) and their checks.
-void RegisterPlatformTypes(TypeRegistry& registry);
+/// Templates, scenes and the manifest.
+void RegisterContentKinds(TypeRegistry& registry);
 
 }  // namespace ll

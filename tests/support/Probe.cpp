@@ -1,6 +1,7 @@
 #include "tests/support/Probe.h"
 
 #include "Scripts/GameTypes.h"
+#include "platform/PlatformTypes.h"
 #include "platform/content/Manifest.h"
 #include "platform/content/TypeRegistry.h"
 

@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "Scripts/SFXData.h"
+#include "platform/core/Component.h"
+
+/// The game's one sound service: an audio source per catalogue entry, played by name, by kind or,
+/// for gem sounds, by grade.
+class SoundManager : public ll::Component {
+ public:
+  /// The shared service; the first one created keeps the place.
+  static ll::Ref<SoundManager> Instance;
+
+  ::SFXData* SFXData = nullptr;
+  /// Name cache shared by music and effects: once a key was found in one group, it is used for all.
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  std::unordered_map<std::string, Sound*, KeyHash, std::equal_to<>> soundDict;
+
+  void Awake() override;
+
+  void PlayBGM(std::string_view name) { Play(SFXData->bGM, name); }
+  void StopBGM(std::string_view name) { Stop(SFXData->bGM, name); }
+  void PlaySFX(std::string_view name) { Play(SFXData->sFX, name); }
+  void PlaySFX(SoundType sfxType);
+  void StopSFX(std::string_view name) { Stop(SFXData->sFX, name); }
+  void StopSFX(SoundType sfxType);
+  void PlayGemSFXByGrade(int grade, GemSoundType gemSoundType);
+
+  static void Describe(ll::Fields<SoundManager>& f) { f("SFXData", &SoundManager::SFXData); }
+
+ private:
+  void AddSource(Sound& sound, ll::AudioGroup* output);
+  /// The cached or first matching entry; nullptr when the group has none (and nothing is cached).
+  Sound* Find(std::vector<Sound>& group, std::string_view key);
+  void Play(std::vector<Sound>& group, std::string_view key);
+  void Stop(std::vector<Sound>& group, std::string_view key);
+};

@@ -1,0 +1,89 @@
+// An "AudioClip" file is either a recording or a synth description:
+//
+//   {"kind": "AudioClip", "file": "sounds/hit.wav"}      .wav or .ogg, relative to the content folder
+//   {"kind": "AudioClip", "synth": TONE}
+//   {"kind": "AudioClip", "synth": [TONE, TONE, ...]}    tones one after another (a short tune)
+//
+//   TONE = {"wave": "sine" | "square" | "triangle" | "saw" | "noise",   default "sine"
+//           "frequency": 440, "endFrequency": 880,    Hz; endFrequency sweeps linearly, 0 = no sweep
+//           "duration": 0.2,                          seconds, required, above 0
+//           "volume": 0.8,                            0..1, default 1
+//           "attack": 0.01, "decay": 0.05,            seconds, default 0
+//           "sustain": 0.6,                           level 0..1 after the decay, default 1
+//           "release": 0.1}                           seconds of fade at the end, default 0
+//
+// A rest is a tone with volume 0. Noise ignores the frequency. Everything is decoded or rendered
+// at load into 44.1 kHz stereo 16-bit, so playing a clip never waits for a decoder.
+#include "platform/audio/AudioClipReader.h"
+
+#include <filesystem>
+
+#include "platform/audio/ClipDecoder.h"
+#include "platform/audio/Synth.h"
+#include "platform/content/ContentDb.h"
+
+namespace ll {
+
+namespace {
+
+// Only paths inside the content folder: content must not reach into the player's files.
+bool StaysInside(const std::filesystem::path& relative) {
+  if (relative.empty() || relative.is_absolute()) return false;
+  auto normal = relative.lexically_normal();
+  return !normal.empty() && *normal.begin() != "..";
+}
+
+void ReadFile(AudioClip& clip, const nlohmann::json& value, LoadContext& ctx) {
+  PointerStep step(ctx, "file");
+  if (!value.is_string()) return ctx.Error("expected a file name, got " + detail::Kind(value));
+  std::filesystem::path relative = value.get<std::string>();
+  if (!StaysInside(relative)) return ctx.Error("\"" + relative.generic_string() + "\" is not inside the content folder");
+  auto sound = DecodeSoundFile(ctx.db->Root() / relative);
+  if (!sound.error.empty()) return ctx.Error(relative.generic_string() + ": " + sound.error);
+  clip.samples = std::move(sound.samples);
+}
+
+void ReadTone(const nlohmann::json& value, std::vector<SynthTone>& tones, LoadContext& ctx) {
+  if (!value.is_object()) return ctx.Error("expected a tone object, got " + detail::Kind(value));
+  SynthTone tone;
+  ReadFields(TypeOf<SynthTone>(), &tone, value, ctx);
+  CheckTone(tone, ctx);
+  tones.push_back(tone);
+}
+
+void ReadSynth(AudioClip& clip, const nlohmann::json& value, LoadContext& ctx) {
+  PointerStep step(ctx, "synth");
+  const std::size_t errorsBefore = ctx.errors.All().size();
+  std::vector<SynthTone> tones;
+  if (value.is_array()) {
+    if (value.empty()) ctx.Error("a tune needs at least one tone");
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      PointerStep item(ctx, i);
+      ReadTone(value[i], tones, ctx);
+    }
+  } else if (value.is_object()) {
+    ReadTone(value, tones, ctx);
+  } else {
+    ctx.Error("expected a tone object or a list of them, got " + detail::Kind(value));
+  }
+  if (ctx.errors.All().size() == errorsBefore) clip.samples = Render(tones);
+}
+
+}  // namespace
+
+void ReadAudioClip(AudioClip& clip, const nlohmann::json& file, LoadContext& ctx) {
+  clip.id = std::filesystem::path(ctx.file).replace_extension().generic_string();
+  for (auto& [key, value] : file.items()) {
+    if (key == "kind") continue;
+    if (key == "file") ReadFile(clip, value, ctx);
+    else if (key == "synth") ReadSynth(clip, value, ctx);
+    else {
+      PointerStep step(ctx, key);
+      ctx.Error("unknown key \"" + key + "\" of AudioClip (expected \"file\" or \"synth\")");
+    }
+  }
+  if (file.contains("file") == file.contains("synth"))
+    ctx.Error("an AudioClip has exactly one of \"file\" and \"synth\"");
+}
+
+}  // namespace ll

@@ -1,0 +1,12 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/content/LoadContext.h"
+
+namespace ll {
+
+/// Fills `clip` from an "AudioClip" file (format in AudioClipReader.cpp); problems go to ctx.
+void ReadAudioClip(AudioClip& clip, const nlohmann::json& file, LoadContext& ctx);
+
+}  // namespace ll

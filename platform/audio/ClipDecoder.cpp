@@ -1,0 +1,63 @@
+#include "platform/audio/ClipDecoder.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cctype>
+#include <cstring>
+#include <memory>
+
+#include "platform/audio/Mixer.h"
+
+namespace ll {
+
+namespace {
+
+DecodedSound Failure(std::string what) { return {{}, std::move(what) + ": " + SDL_GetError()}; }
+
+DecodedSound DecodeWav(const std::filesystem::path& file) {
+  SDL_AudioSpec spec;
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &length)) return Failure("not a readable WAV file");
+  std::unique_ptr<Uint8, void (*)(Uint8*)> wav(buffer, SDL_FreeWAV);
+  std::unique_ptr<SDL_AudioStream, void (*)(SDL_AudioStream*)> stream(
+      SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, pcm::kChannels, pcm::kRate),
+      SDL_FreeAudioStream);
+  if (!stream || SDL_AudioStreamPut(stream.get(), wav.get(), static_cast<int>(length)) != 0 ||
+      SDL_AudioStreamFlush(stream.get()) != 0)
+    return Failure("cannot convert the WAV samples");
+  DecodedSound sound;
+  sound.samples.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())) / sizeof(std::int16_t));
+  int got = SDL_AudioStreamGet(stream.get(), sound.samples.data(), static_cast<int>(sound.samples.size() * sizeof(std::int16_t)));
+  if (got < 0) return Failure("cannot convert the WAV samples");
+  sound.samples.resize(static_cast<std::size_t>(got) / sizeof(std::int16_t) / pcm::kChannels * pcm::kChannels);
+  return sound;
+}
+
+DecodedSound DecodeOgg(const std::filesystem::path& file) {
+  // SDL_mixer decodes only into an open mixer's format; ours is the clips' format.
+  MixerSession mixer("dummy");
+  if (!mixer.IsOpen()) return {{}, "cannot open the mixer to decode OGG: " + mixer.Error()};
+  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+  if (!chunk) return Failure("not a readable OGG file");
+  DecodedSound sound;
+  sound.samples.resize(chunk->alen / sizeof(std::int16_t) / pcm::kChannels * pcm::kChannels);
+  std::memcpy(sound.samples.data(), chunk->abuf, sound.samples.size() * sizeof(std::int16_t));
+  Mix_FreeChunk(chunk);
+  return sound;
+}
+
+}  // namespace
+
+DecodedSound DecodeSoundFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return {{}, "the file does not exist"};
+  auto extension = file.extension().string();
+  for (auto& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (extension == ".wav") return DecodeWav(file);
+  if (extension == ".ogg") return DecodeOgg(file);
+  return {{}, "expected a .wav or .ogg file"};
+}
+
+}  // namespace ll
