@@ -6,6 +6,9 @@
 #include "Scripts/Data/PlayerFieldData.h"
 #include "Scripts/Data/StageEntityData.h"
 #include "Scripts/Data/StageWaveData.h"
+#include "Scripts/Data/EffectData.h"
+#include "Scripts/Effect.h"
+#include "Scripts/Managers/EffectPlayer.h"
 #include "Scripts/Managers/EntityManager.h"
 #include "Scripts/Managers/SoundManager.h"
 #include "Scripts/SFXData.h"
@@ -22,9 +25,12 @@ void RegisterGameTypes(ll::TypeRegistry& registry) {
   registry.AddRecord<StageWaveData>("StageWaveData");
   registry.AddRecord<RunnerData>("RunnerData");
   registry.AddRecord<SFXData>("SFXData");
+  registry.AddRecord<EffectData>("EffectData");
 
   registry.AddComponent<EntityManager>("EntityManager");
   registry.AddComponent<SoundManager>("SoundManager");
+  registry.AddComponent<EffectPlayer>("EffectPlayer");
+  registry.AddComponent<Effect>("Effect");
 
   registry.AddValidator(CheckStageCatalogues);
 }

@@ -1,13 +1,17 @@
 #include "platform/PlatformTypes.h"
 
+#include "platform/anim/AnimTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/content/Manifest.h"
+#include "platform/render/RenderTypes.h"
 
 namespace ll {
 
 void RegisterPlatformTypes(TypeRegistry& registry) {
   RegisterContentKinds(registry);
   RegisterAudioTypes(registry);
+  RegisterRenderTypes(registry);
+  RegisterAnimTypes(registry);
 }
 
 }  // namespace ll

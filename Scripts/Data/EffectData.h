@@ -1,0 +1,24 @@
+#pragma once
+#include <vector>
+
+#include "Scripts/Data/EffectType.h"
+#include "platform/content/ObjectTree.h"
+
+/// One effect of a catalogue: its kind and the template to play.
+struct EffectObj {
+  EffectType Type = EffectType::None;
+  ll::ObjectTree* Prefab = nullptr;
+
+  static void Describe(ll::Fields<EffectObj>& f) { f("Type", &EffectObj::Type)("Prefab", &EffectObj::Prefab); }
+};
+
+/// An effect catalogue; each boss brings its own.
+struct EffectData {
+  std::vector<EffectObj> Effects;
+
+  /// The template of the first entry of that kind (which may be unset); nullptr with an error line
+  /// when no entry has the kind.
+  const ll::ObjectTree* GetEffectPrefab(EffectType type) const;
+
+  static void Describe(ll::Fields<EffectData>& f) { f("Effects", &EffectData::Effects); }
+};

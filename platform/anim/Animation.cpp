@@ -1,0 +1,21 @@
+#include "platform/anim/Animation.h"
+
+#include <algorithm>
+
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+
+namespace ll {
+
+void Animation::AnimationPhase(float scaledDelta) {
+  // Events may create animators; those join from the next frame.
+  std::size_t count = animators_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Animator* a = animators_[i];
+    if (!a->Object().IsDestroyed() && a->Object().ActiveInHierarchy()) a->Advance(scaledDelta);
+  }
+}
+
+void Animation::Remove(Animator& animator) { std::erase(animators_, &animator); }
+
+}  // namespace ll

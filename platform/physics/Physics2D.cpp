@@ -1,0 +1,80 @@
+#include "platform/physics/Physics2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/World.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/GridBroadPhase.h"
+#include "platform/physics/ScanBroadPhase.h"
+
+namespace ll {
+
+Physics2D::Physics2D(World& world) : world_(world) { UseBroadPhase(BroadPhaseKind::Grid); }
+
+Physics2D::~Physics2D() = default;
+
+void Physics2D::UseBroadPhase(BroadPhaseKind kind) {
+  if (kind == BroadPhaseKind::Scan) broadPhase_ = std::make_unique<ScanBroadPhase>();
+  else broadPhase_ = std::make_unique<GridBroadPhase>();
+  changed_ = true;
+}
+
+void Physics2D::Add(CircleCollider& collider) {
+  colliders_.push_back(&collider);
+  changed_ = true;
+}
+
+void Physics2D::Remove(CircleCollider& collider) {
+  std::erase(colliders_, &collider);
+  changed_ = true;
+}
+
+void Physics2D::SyncTransforms() {
+  std::size_t n = colliders_.size();
+  packed_.x.resize(n);
+  packed_.y.resize(n);
+  packed_.radius.resize(n);
+  packed_.maxRadius = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    Vec2 center = colliders_[i]->WorldCenter();
+    packed_.x[i] = center.x;
+    packed_.y[i] = center.y;
+    packed_.radius[i] = colliders_[i]->WorldRadius();
+    packed_.maxRadius = std::max(packed_.maxRadius, packed_.radius[i]);
+  }
+  broadPhase_->Rebuild(packed_);
+  syncedFrame_ = world_.Time().frame;
+  changed_ = false;
+}
+
+void Physics2D::SyncIfStale() {
+  if (changed_ || syncedFrame_ != world_.Time().frame) SyncTransforms();
+}
+
+void Physics2D::KeepLive(std::vector<CircleCollider*>& out) const {
+  for (std::uint32_t i : hits_) {
+    CircleCollider* c = colliders_[i];
+    if (!c->Object().IsDestroyed() && c->Object().ActiveInHierarchy()) out.push_back(c);
+  }
+}
+
+void Physics2D::OverlapCircle(Vec2 center, float radius, std::vector<CircleCollider*>& out) {
+  out.clear();
+  if (radius < 0) return;
+  SyncIfStale();
+  hits_.clear();
+  broadPhase_->Overlap(packed_, CircleQuery{center, radius}, hits_);
+  KeepLive(out);
+}
+
+void Physics2D::OverlapBox(Vec2 center, Vec2 size, std::vector<CircleCollider*>& out) {
+  out.clear();
+  SyncIfStale();
+  Vec2 half{std::abs(size.x) / 2, std::abs(size.y) / 2};
+  hits_.clear();
+  broadPhase_->Overlap(packed_, BoxQuery{center - half, center + half}, hits_);
+  KeepLive(out);
+}
+
+}  // namespace ll

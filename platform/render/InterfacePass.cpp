@@ -1,0 +1,7 @@
+#include "platform/render/InterfacePass.h"
+
+namespace ll {
+
+void DrawInterface(Painter&, World&) {}
+
+}  // namespace ll

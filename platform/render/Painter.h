@@ -1,0 +1,56 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/core/Math.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteTextures.h"
+#include "platform/render/TextTextures.h"
+
+struct SDL_Renderer;
+
+namespace ll {
+
+class Sprite;
+
+/// Where a label sits inside its rectangle.
+enum class BoxAlign { Start, Center, End };  // left/bottom, middle, right/top
+
+/// Drawing primitives in canvas pixels (origin bottom left, y up) on one back end's renderer,
+/// with the textures it has made so far.
+class Painter {
+ public:
+  Painter(SDL_Renderer* target, FontFiles fonts);
+
+  /// Empty when everything can be drawn; else why not (a missing font).
+  const std::string& Problem() const { return texts_.Problem(); }
+
+  void Clear(Color color);
+  /// Limits drawing to `rect`; nullptr lifts the limit.
+  void Clip(const CanvasRect* rect);
+  void FillRect(const CanvasRect& rect, Color color);
+  /// The sprite stretched over `rect`, tinted, turned `degrees` counter-clockwise about its centre.
+  void DrawSprite(const Sprite& sprite, const CanvasRect& rect, Color tint, float degrees = 0, bool flipX = false,
+                  bool flipY = false);
+  /// Only the `shown` part of a sprite (or plain colour, when sprite is null) laid over `full`.
+  void DrawPart(const Sprite* sprite, const CanvasRect& full, const CanvasRect& shown, Color tint);
+  /// A pie slice of a sprite (or plain colour) over `rect`: `fraction` of a full turn from
+  /// `startDegrees` (counter-clockwise from +x), going clockwise or not.
+  void DrawRadial(const Sprite* sprite, const CanvasRect& rect, Color tint, float fraction, float startDegrees,
+                  bool clockwise);
+  /// A label placed inside `rect`.
+  void DrawText(std::string_view text, const TextStyle& style, const CanvasRect& rect, BoxAlign horizontal,
+                BoxAlign vertical);
+
+  /// Ends the frame: shows nothing itself, lets the texture caches forget what went unused.
+  void EndFrame();
+
+ private:
+  SDL_Texture* SpriteTexture(const Sprite& sprite, const CanvasRect& rect);
+
+  SDL_Renderer* target_;
+  SpriteTextures sprites_;
+  TextTextures texts_;
+};
+
+}  // namespace ll

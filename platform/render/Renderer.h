@@ -1,0 +1,57 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/FrameSystem.h"
+#include "platform/render/TextTextures.h"
+
+namespace ll {
+
+class World;
+class Camera;
+class SpriteRenderer;
+class ParticleSystem;
+class RenderBackend;
+class Painter;
+
+/// Draws the frame at its end: each camera's background and world sprites (by sorting order, then
+/// creation order), the particles, then the interface on top in hierarchy order.
+class Renderer : public FrameSystem {
+ public:
+  explicit Renderer(World& world);
+  ~Renderer() override;
+
+  /// Draws every frame from now on through `backend` (nullptr: nothing, as headless runs do).
+  /// Returns why it cannot draw (a missing font), empty when it can; on a problem nothing is attached.
+  /// Warning: the back end must outlive its use; attach nullptr before destroying it.
+  std::string Attach(RenderBackend* backend);
+  /// Draws the current state once into `target`; returns why it could not, empty when it did.
+  std::string DrawOnce(RenderBackend& target);
+  /// The fonts labels use from the next Attach or DrawOnce on.
+  void SetFontFiles(FontFiles fonts) { fonts_ = std::move(fonts); }
+
+  void RenderPhase() override;
+
+  // The drawn components announce themselves in their creation step and leave in their destructor.
+  void Add(SpriteRenderer& sprite) { sprites_.push_back(&sprite); }
+  void Remove(SpriteRenderer& sprite) { std::erase(sprites_, &sprite); }
+  void Add(Camera& camera) { cameras_.push_back(&camera); }
+  void Remove(Camera& camera) { std::erase(cameras_, &camera); }
+  void Add(ParticleSystem& particles) { particles_.push_back(&particles); }
+  void Remove(ParticleSystem& particles) { std::erase(particles_, &particles); }
+
+ private:
+  void Draw(Painter& painter);
+
+  World& world_;
+  FontFiles fonts_;
+  RenderBackend* backend_ = nullptr;
+  std::unique_ptr<Painter> painter_;  // made for backend_, keeps its textures between frames
+  std::vector<SpriteRenderer*> sprites_;  // creation order
+  std::vector<Camera*> cameras_;
+  std::vector<ParticleSystem*> particles_;
+  std::vector<std::pair<int, std::size_t>> drawOrder_;  // reused every frame
+};
+
+}  // namespace ll

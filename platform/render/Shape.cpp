@@ -1,0 +1,87 @@
+#include "platform/render/Shape.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ll {
+
+namespace {
+
+// Every shape is a signed distance (negative inside) in authored pixels from the shape's centre,
+// with y down as in the bitmap; coverage of a pixel then follows from its distance alone.
+float BoxDistance(Vec2 p, Vec2 half) {
+  float qx = std::abs(p.x) - half.x, qy = std::abs(p.y) - half.y;
+  float outside = std::hypot(std::max(qx, 0.f), std::max(qy, 0.f));
+  return outside + std::min(std::max(qx, qy), 0.f);
+}
+
+// Exact for circles; for ellipses close enough to anti-alias an edge.
+float EllipseDistance(Vec2 p, Vec2 half) {
+  float k = std::hypot(p.x / half.x, p.y / half.y);
+  return (k - 1) * std::min(half.x, half.y);
+}
+
+// Apex at the top centre, base along the bottom edge. The largest of the edge distances is exact
+// inside a convex shape and good enough just outside it.
+float TriangleDistance(Vec2 p, Vec2 half) {
+  const Vec2 corners[3] = {{0, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+  float d = -1e30f;
+  for (int i = 0; i < 3; ++i) {
+    Vec2 a = corners[i], b = corners[(i + 1) % 3];
+    Vec2 edge = b - a;
+    float length = std::hypot(edge.x, edge.y);
+    Vec2 outward{edge.y / length, -edge.x / length};
+    d = std::max(d, (p.x - a.x) * outward.x + (p.y - a.y) * outward.y);
+  }
+  return d;
+}
+
+float Distance(const ShapeDescription& shape, Vec2 p) {
+  Vec2 half = shape.size * 0.5f;
+  switch (shape.kind) {
+    case ShapeKind::Circle: return EllipseDistance(p, half);
+    case ShapeKind::Rect: return BoxDistance(p, half);
+    case ShapeKind::RoundedRect: {
+      float r = shape.cornerRadius;
+      return BoxDistance(p, {half.x - r, half.y - r}) - r;
+    }
+    case ShapeKind::Ring: {
+      float t = shape.thickness;
+      return std::abs(EllipseDistance(p, half) + t * 0.5f) - t * 0.5f;
+    }
+    case ShapeKind::Triangle: return TriangleDistance(p, half);
+  }
+  return 1;
+}
+
+// How much of a pixel whose centre lies `distance` pixels outside an edge is covered.
+float Coverage(float distance) { return std::clamp(0.5f - distance, 0.f, 1.f); }
+
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+
+}  // namespace
+
+Bitmap RasteriseShape(const ShapeDescription& shape, int width, int height) {
+  Bitmap bitmap(width, height);
+  float sx = width / shape.size.x, sy = height / shape.size.y;
+  float toPixels = std::min(sx, sy);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      Vec2 p{(x + 0.5f) / sx - shape.size.x * 0.5f, (y + 0.5f) / sy - shape.size.y * 0.5f};
+      float d = Distance(shape, p) * toPixels;
+      float inner = shape.outline.width > 0 ? Coverage(d + shape.outline.width * toPixels) : 1.f;
+      const Color& fill = shape.color;
+      const Color& line = shape.outline.color;
+      Color c{line.r + (fill.r - line.r) * inner, line.g + (fill.g - line.g) * inner, line.b + (fill.b - line.b) * inner,
+              line.a + (fill.a - line.a) * inner};
+      std::uint8_t* out = bitmap.Pixel(x, y);
+      out[0] = Byte(c.r);
+      out[1] = Byte(c.g);
+      out[2] = Byte(c.b);
+      out[3] = Byte(c.a * Coverage(d));
+    }
+  }
+  return bitmap;
+}
+
+}  // namespace ll

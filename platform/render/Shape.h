@@ -1,0 +1,41 @@
+#pragma once
+// Procedural sprite shapes, drawn at load (and again at each size they are shown at).
+#include <string_view>
+#include <utility>
+
+#include "platform/content/Codec.h"
+#include "platform/core/Math.h"
+#include "platform/render/Bitmap.h"
+
+namespace ll {
+
+enum class ShapeKind { Circle, Rect, RoundedRect, Ring, Triangle };
+
+template <>
+struct EnumNames<ShapeKind> {
+  static constexpr std::pair<std::string_view, int> values[] = {
+      {"circle", 0}, {"rect", 1}, {"roundedRect", 2}, {"ring", 3}, {"triangle", 4}};
+};
+
+/// A border drawn inside the shape's edge.
+struct ShapeOutline {
+  float width = 0;  // pixels of the authored size
+  Color color{0, 0, 0, 1};
+
+  static void Describe(Fields<ShapeOutline>& f) { f("width", &ShapeOutline::width)("color", &ShapeOutline::color); }
+};
+
+/// What a shape sprite looks like, in pixels of its authored size.
+struct ShapeDescription {
+  ShapeKind kind = ShapeKind::Circle;
+  Vec2 size;
+  Color color;
+  ShapeOutline outline;
+  float cornerRadius = 0;  // roundedRect
+  float thickness = 0;     // ring
+};
+
+/// The shape stretched to exactly width × height pixels, with anti-aliased edges.
+Bitmap RasteriseShape(const ShapeDescription& shape, int width, int height);
+
+}  // namespace ll

@@ -1,0 +1,33 @@
+#pragma once
+#include <optional>
+
+#include "platform/core/Math.h"
+#include "platform/render/Bitmap.h"
+#include "platform/render/Shape.h"
+
+namespace ll {
+
+/// A picture to draw: a decoded PNG or a procedural shape, with its pixels-per-world-unit.
+/// Sprite assets live in the ContentDb; their addresses stay put for the content's lifetime.
+class Sprite {
+ public:
+  Sprite() = default;
+  static Sprite FromShape(const ShapeDescription& shape, float pixelsPerUnit = 100);
+  static Sprite FromImage(Bitmap image, float pixelsPerUnit = 100);
+
+  /// Authored pixel size: the PNG's, or the shape's "size".
+  int Width() const;
+  int Height() const;
+  float PixelsPerUnit() const { return pixelsPerUnit_; }
+  /// Size in world units when drawn at its own pixel size.
+  Vec2 WorldSize() const { return {Width() / pixelsPerUnit_, Height() / pixelsPerUnit_}; }
+  /// The sprite as exactly width × height pixels: a shape is drawn afresh, an image resampled.
+  Bitmap Rasterise(int width, int height) const;
+
+ private:
+  std::optional<ShapeDescription> shape_;
+  Bitmap image_;
+  float pixelsPerUnit_ = 100;
+};
+
+}  // namespace ll

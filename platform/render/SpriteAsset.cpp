@@ -1,0 +1,125 @@
+#include "platform/render/SpriteAsset.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "platform/content/ContentDb.h"
+#include "platform/content/TypeRegistry.h"
+#include "platform/render/Sprite.h"
+
+namespace ll {
+
+namespace {
+
+// Every key a sprite file may hold; which of them make sense is checked after reading.
+struct SpriteFile {
+  std::string file;
+  ShapeKind shape = ShapeKind::Circle;
+  Vec2 size;
+  Color color;
+  ShapeOutline outline;
+  float cornerRadius = 0;
+  float thickness = 0;
+  float pixelsPerUnit = 100;
+
+  static void Describe(Fields<SpriteFile>& f) {
+    f("file", &SpriteFile::file)("shape", &SpriteFile::shape)("size", &SpriteFile::size)("color", &SpriteFile::color)(
+        "outline", &SpriteFile::outline)("cornerRadius", &SpriteFile::cornerRadius)("thickness", &SpriteFile::thickness)(
+        "pixelsPerUnit", &SpriteFile::pixelsPerUnit);
+  }
+};
+
+constexpr float kLargestShape = 4096;  // pixels; a larger shape is a typo, not a sprite
+
+void ErrorAt(LoadContext& ctx, std::string_view key, std::string message) {
+  PointerStep step(ctx, key);
+  ctx.Error(std::move(message));
+}
+
+bool InUnitRange(const Color& c) {
+  for (float v : {c.r, c.g, c.b, c.a})
+    if (v < 0 || v > 1) return false;
+  return true;
+}
+
+std::optional<Bitmap> DecodePng(const nlohmann::json& json, const SpriteFile& f, LoadContext& ctx) {
+  for (const char* key : {"size", "color", "outline", "cornerRadius", "thickness"})
+    if (json.contains(key)) ErrorAt(ctx, key, std::string("only a shape sprite has a \"") + key + "\"");
+  std::filesystem::path path = ctx.db->Root() / f.file;
+  if (!std::filesystem::is_regular_file(path)) {
+    ErrorAt(ctx, "file", "\"" + f.file + "\" does not exist below the content folder");
+    return std::nullopt;
+  }
+  SDL_Surface* decoded = IMG_Load(path.string().c_str());
+  SDL_Surface* rgba = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  SDL_FreeSurface(decoded);
+  if (!rgba) {
+    ErrorAt(ctx, "file", "\"" + f.file + "\" is not a readable PNG (" + IMG_GetError() + ")");
+    return std::nullopt;
+  }
+  Bitmap image(rgba->w, rgba->h);
+  for (int y = 0; y < rgba->h; ++y)
+    std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4, image.Pixel(0, y));
+  SDL_FreeSurface(rgba);
+  return image;
+}
+
+bool CheckShape(const nlohmann::json& json, const SpriteFile& f, LoadContext& ctx) {
+  std::size_t before = ctx.errors.All().size();
+  if (!json.contains("size") || f.size.x <= 0 || f.size.y <= 0 || f.size.x > kLargestShape || f.size.y > kLargestShape)
+    ErrorAt(ctx, "size", "a shape needs a \"size\" [w, h] of 1 to 4096 pixels each");
+  if (!InUnitRange(f.color)) ErrorAt(ctx, "color", "colour components go from 0 to 1");
+  if (!InUnitRange(f.outline.color)) {
+    PointerStep outline(ctx, "outline");
+    ErrorAt(ctx, "color", "colour components go from 0 to 1");
+  }
+  float shortSide = std::min(f.size.x, f.size.y);
+  if (f.outline.width < 0 || f.outline.width > shortSide / 2) {
+    PointerStep outline(ctx, "outline");
+    ErrorAt(ctx, "width", "an outline is 0 to half the shorter side wide");
+  }
+  if (f.shape == ShapeKind::RoundedRect) {
+    if (f.cornerRadius < 0 || f.cornerRadius > shortSide / 2)
+      ErrorAt(ctx, "cornerRadius", "a corner radius goes from 0 to half the shorter side");
+  } else if (json.contains("cornerRadius")) {
+    ErrorAt(ctx, "cornerRadius", "only a roundedRect has a \"cornerRadius\"");
+  }
+  if (f.shape == ShapeKind::Ring) {
+    if (f.thickness <= 0 || f.thickness > shortSide / 2)
+      ErrorAt(ctx, "thickness", "a ring needs a \"thickness\" above 0 and up to half the shorter side");
+  } else if (json.contains("thickness")) {
+    ErrorAt(ctx, "thickness", "only a ring has a \"thickness\"");
+  }
+  return ctx.errors.All().size() == before;
+}
+
+void ReadSprite(void* asset, const nlohmann::json& json, LoadContext& ctx) {
+  SpriteFile f;
+  std::size_t before = ctx.errors.All().size();
+  ReadFields(TypeOf<SpriteFile>(), &f, json, ctx, {"kind"});
+  if (ctx.errors.All().size() != before) return;
+
+  bool hasFile = json.contains("file"), hasShape = json.contains("shape");
+  if (hasFile == hasShape) return ctx.Error("a sprite has either a \"file\" (PNG) or a \"shape\", not both or neither");
+  if (f.pixelsPerUnit <= 0) return ErrorAt(ctx, "pixelsPerUnit", "pixelsPerUnit must be above 0");
+
+  auto& sprite = *static_cast<Sprite*>(asset);
+  if (hasFile) {
+    if (auto image = DecodePng(json, f, ctx)) sprite = Sprite::FromImage(std::move(*image), f.pixelsPerUnit);
+    return;
+  }
+  if (CheckShape(json, f, ctx))
+    sprite = Sprite::FromShape({f.shape, f.size, f.color, f.outline, f.cornerRadius, f.thickness}, f.pixelsPerUnit);
+}
+
+}  // namespace
+
+void RegisterSpriteKind(TypeRegistry& registry) {
+  registry.AddKind({"Sprite", typeid(Sprite), [] { return std::static_pointer_cast<void>(std::make_shared<Sprite>()); },
+                    ReadSprite});
+}
+
+}  // namespace ll

@@ -1,0 +1,41 @@
+#pragma once
+#include "platform/content/Codec.h"
+#include "platform/core/Component.h"
+#include "platform/core/Visual.h"
+#include "platform/render/Sprite.h"
+
+namespace ll {
+
+class Renderer;
+
+/// Draws a sprite at its object's place in the world, seen through the cameras.
+class SpriteRenderer : public Component, public Visual {
+ public:
+  const Sprite* sprite = nullptr;
+  Color color;           // tint; its alpha is multiplied by any animated alpha
+  int sortingOrder = 0;  // higher draws on top; ties keep creation order
+  Vec2 size;             // world units; [0, 0] takes the sprite's pixels / pixelsPerUnit
+
+  static void Describe(Fields<SpriteRenderer>& f) {
+    f("sprite", &SpriteRenderer::sprite)("color", &SpriteRenderer::color)("sortingOrder", &SpriteRenderer::sortingOrder)(
+        "size", &SpriteRenderer::size);
+  }
+
+  SpriteRenderer() = default;
+  ~SpriteRenderer() override;
+  void Awake() override;
+
+  void SetAnimatedSprite(const Sprite* animated) override { sprite = animated; }
+  void SetAnimatedAlpha(float alpha) override { animatedAlpha_ = alpha; }
+
+  /// The colour drawn this frame: `color` with the animated alpha applied.
+  Color DrawnColor() const { return {color.r, color.g, color.b, color.a * animatedAlpha_}; }
+  /// Size in world units, before the object's scale.
+  Vec2 BaseSize() const;
+
+ private:
+  Renderer* renderer_ = nullptr;
+  float animatedAlpha_ = 1;
+};
+
+}  // namespace ll

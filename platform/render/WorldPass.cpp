@@ -1,0 +1,67 @@
+#include "platform/render/WorldPass.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Painter.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace ll {
+
+namespace {
+
+Vec3 WorldScale(const GameObject& object) {
+  Vec3 scale = object.LocalScale();
+  for (const GameObject* p = object.Parent(); p; p = p->Parent()) scale = scale * p->LocalScale();
+  return scale;
+}
+
+// A sprite may be turned, so the test uses the circle around it; off-screen sprites are never
+// rasterised, which matters when a camera looks at a small part of a large field.
+bool MayShow(Vec2 centre, float width, float height, const CanvasRect& view) {
+  float reach = std::hypot(width, height) / 2;
+  return centre.x + reach >= view.x && centre.x - reach <= view.x + view.width && centre.y + reach >= view.y &&
+         centre.y - reach <= view.y + view.height;
+}
+
+void DrawSprite(Painter& painter, const Camera& camera, const CanvasRect& view, const SpriteRenderer& drawn) {
+  if (!drawn.sprite) return;
+  const GameObject& object = drawn.Object();
+  Vec3 scale = WorldScale(object);
+  Vec2 size = drawn.BaseSize();
+  float pixels = camera.PixelsPerUnit();
+  float width = size.x * std::abs(scale.x) * pixels, height = size.y * std::abs(scale.y) * pixels;
+  Vec3 centre = camera.WorldToScreen(object.Position());
+  if (!MayShow(centre.XY(), width, height, view)) return;
+  painter.DrawSprite(*drawn.sprite, {centre.x - width / 2, centre.y - height / 2, width, height}, drawn.DrawnColor(),
+                     object.Rotation().ZDegrees(), scale.x < 0, scale.y < 0);
+}
+
+void DrawParticles(Painter& painter, const Camera& camera, const CanvasRect& view, const ParticleSystem& system) {
+  float size = system.size * camera.PixelsPerUnit();
+  const Sprite& sprite = system.DrawnSprite();
+  for (auto& particle : system.Particles()) {
+    Vec3 centre = camera.WorldToScreen(particle.position);
+    if (!MayShow(centre.XY(), size, size, view)) continue;
+    painter.DrawSprite(sprite, {centre.x - size / 2, centre.y - size / 2, size, size}, system.ColorOf(particle));
+  }
+}
+
+}  // namespace
+
+void DrawCameraView(Painter& painter, const Camera& camera, const std::vector<SpriteRenderer*>& sprites,
+                    const std::vector<std::pair<int, std::size_t>>& order, const std::vector<ParticleSystem*>& particles) {
+  CanvasRect view = camera.PixelViewport();
+  painter.Clip(&view);
+  Color background = camera.backgroundColor;
+  background.a = 1;
+  painter.FillRect(view, background);
+  for (auto& [sortingOrder, index] : order) DrawSprite(painter, camera, view, *sprites[index]);
+  for (auto* system : particles)
+    if (system->Object().ActiveInHierarchy()) DrawParticles(painter, camera, view, *system);
+  painter.Clip(nullptr);
+}
+
+}  // namespace ll
