@@ -4,6 +4,7 @@
 #include "platform/audio/AudioTypes.h"
 #include "platform/content/Manifest.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/ui/UiTypes.h"
 
 namespace ll {
 
@@ -12,6 +13,7 @@ void RegisterPlatformTypes(TypeRegistry& registry) {
   RegisterAudioTypes(registry);
   RegisterRenderTypes(registry);
   RegisterAnimTypes(registry);
+  RegisterUiTypes(registry);
 }
 
 }  // namespace ll

@@ -82,6 +82,7 @@ void Animator::Advance(float scaledDelta) {
       held_ = true;
       break;
     }
+    ApplyTracks();  // the last frame shows, even when the next state has no tracks to cover it
     Enter(playing_->states[static_cast<std::size_t>(state.nextIndex)]);
     if (++transitions >= playing_->states.size()) return;
   }

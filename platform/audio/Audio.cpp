@@ -17,6 +17,8 @@ void Audio::UseDevice() {
   if (onDevice_) return;
   backEnd_ = OpenDeviceAudio(world_.GetLog());
   onDevice_ = true;
+  // Voices of the old back end mean nothing to the new one; what was playing goes quiet.
+  for (auto* source : sources_) source->voice_ = kNoVoice;
 }
 
 const SilentAudio* Audio::Silent() const { return onDevice_ ? nullptr : static_cast<const SilentAudio*>(backEnd_.get()); }

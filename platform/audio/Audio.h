@@ -20,7 +20,8 @@ class Audio : public FrameSystem {
   explicit Audio(World& world);
   ~Audio() override;
 
-  /// Plays on the sound device from now on (SDL's dummy driver when it cannot be opened).
+  /// Plays on the sound device from now on (SDL's dummy driver when it cannot be opened); meant
+  /// for the front end's start: sounds already playing are not carried over.
   void UseDevice();
   /// The silent back end's record of plays, or nullptr while the device is in use.
   const SilentAudio* Silent() const;

@@ -42,7 +42,7 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::IsPlaying() const {
-  if (!playing_) return false;
+  if (!playing_ || !clip) return false;
   if (loop) return true;
   return GetWorld().Time().unscaledTime - startedAt_ < clip->Length() / PlaybackRate();
 }

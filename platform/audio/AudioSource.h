@@ -41,6 +41,7 @@ class AudioSource : public Component {
   VoiceId Voice() const { return voice_; }
 
  private:
+  friend class Audio;  // forgets voices when the back end changes
   float PlaybackRate() const;
   void TraceAction(const char* action) const;
 

@@ -3,15 +3,20 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "platform/audio/Mixer.h"
 
 namespace ll {
 
 namespace {
+
+constexpr std::size_t kResamplerPaddingFrames = 8192;  // more than SDL's resampler holds back
 
 DecodedSound Failure(std::string what) { return {{}, std::move(what) + ": " + SDL_GetError()}; }
 
@@ -24,14 +29,21 @@ DecodedSound DecodeWav(const std::filesystem::path& file) {
   std::unique_ptr<SDL_AudioStream, void (*)(SDL_AudioStream*)> stream(
       SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, pcm::kChannels, pcm::kRate),
       SDL_FreeAudioStream);
-  if (!stream || SDL_AudioStreamPut(stream.get(), wav.get(), static_cast<int>(length)) != 0 ||
+  if (!stream) return Failure("cannot convert the WAV samples");
+  const std::size_t inFrame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+  const auto frames = static_cast<std::size_t>(std::llround(static_cast<double>(length / inFrame) * pcm::kRate / spec.freq));
+  // SDL's resampler keeps its last block back even through a flush: push silence after the
+  // sound, then cut the result to the sound's own length.
+  std::vector<Uint8> silence(kResamplerPaddingFrames * inFrame, spec.silence);
+  if (SDL_AudioStreamPut(stream.get(), wav.get(), static_cast<int>(length)) != 0 ||
+      SDL_AudioStreamPut(stream.get(), silence.data(), static_cast<int>(silence.size())) != 0 ||
       SDL_AudioStreamFlush(stream.get()) != 0)
     return Failure("cannot convert the WAV samples");
   DecodedSound sound;
   sound.samples.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())) / sizeof(std::int16_t));
   int got = SDL_AudioStreamGet(stream.get(), sound.samples.data(), static_cast<int>(sound.samples.size() * sizeof(std::int16_t)));
   if (got < 0) return Failure("cannot convert the WAV samples");
-  sound.samples.resize(static_cast<std::size_t>(got) / sizeof(std::int16_t) / pcm::kChannels * pcm::kChannels);
+  sound.samples.resize(std::min(static_cast<std::size_t>(got) / sizeof(std::int16_t), frames * pcm::kChannels));
   return sound;
 }
 

@@ -15,30 +15,28 @@ void Camera::Awake() {
   renderer_->Add(*this);
 }
 
-CanvasRect Camera::PixelViewport() const {
-  return {viewport.x * kCanvasWidth, viewport.y * kCanvasHeight, viewport.width * kCanvasWidth,
-          viewport.height * kCanvasHeight};
+Rect Camera::PixelViewport() const {
+  Vec2 corner{viewport.x * kCanvasWidth, viewport.y * kCanvasHeight};
+  return {corner, corner + Vec2{viewport.width * kCanvasWidth, viewport.height * kCanvasHeight}};
 }
 
 float Camera::PixelsPerUnit() const {
-  return orthographicSize > 0 ? PixelViewport().height / (2 * orthographicSize) : 0;
+  return orthographicSize > 0 ? PixelViewport().Height() / (2 * orthographicSize) : 0;
 }
 
 Vec3 Camera::WorldToScreen(Vec3 world) const {
-  CanvasRect view = PixelViewport();
+  Vec2 centre = PixelViewport().Center();
   Vec3 eye = Object().Position();
   float scale = PixelsPerUnit();
-  return {view.x + view.width / 2 + (world.x - eye.x) * scale, view.y + view.height / 2 + (world.y - eye.y) * scale,
-          world.z - eye.z};
+  return {centre.x + (world.x - eye.x) * scale, centre.y + (world.y - eye.y) * scale, world.z - eye.z};
 }
 
 Vec3 Camera::ScreenToWorld(Vec3 screen) const {
-  CanvasRect view = PixelViewport();
+  Vec2 centre = PixelViewport().Center();
   Vec3 eye = Object().Position();
   float scale = PixelsPerUnit();
   if (scale == 0) return eye;
-  return {eye.x + (screen.x - view.x - view.width / 2) / scale, eye.y + (screen.y - view.y - view.height / 2) / scale,
-          eye.z + screen.z};
+  return {eye.x + (screen.x - centre.x) / scale, eye.y + (screen.y - centre.y) / scale, eye.z + screen.z};
 }
 
 }  // namespace ll

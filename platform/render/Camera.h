@@ -2,6 +2,7 @@
 #include "platform/content/Codec.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/ui/Rect.h"
 
 namespace ll {
 
@@ -18,11 +19,6 @@ struct Codec<NormalizedRect> {
   static void Read(const nlohmann::json& j, NormalizedRect& out, LoadContext& ctx) {
     detail::ReadFloats(j, &out.x, 4, 4, ctx);
   }
-};
-
-/// A canvas rectangle in pixels, origin bottom left, y up.
-struct CanvasRect {
-  float x = 0, y = 0, width = 0, height = 0;
 };
 
 /// An orthographic camera looking down -z at its object's position; it fills its viewport with
@@ -43,7 +39,7 @@ class Camera : public Component {
   void Awake() override;
 
   /// The viewport in canvas pixels.
-  CanvasRect PixelViewport() const;
+  Rect PixelViewport() const;
   /// Canvas pixels per world unit.
   float PixelsPerUnit() const;
   /// A world point in canvas pixels; z is the point's z relative to the camera's.

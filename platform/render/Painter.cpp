@@ -19,11 +19,11 @@ constexpr float kPi = std::numbers::pi_v<float>;
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
 
 // Canvas rectangles snap to whole pixels, so that a texture made at that size is copied 1:1.
-SDL_Rect ToPixels(const CanvasRect& r) {
-  int left = static_cast<int>(std::lround(r.x));
-  int right = static_cast<int>(std::lround(r.x + r.width));
-  int top = static_cast<int>(std::lround(kCanvasHeight - (r.y + r.height)));
-  int bottom = static_cast<int>(std::lround(kCanvasHeight - r.y));
+SDL_Rect ToPixels(const Rect& r) {
+  int left = static_cast<int>(std::lround(r.min.x));
+  int right = static_cast<int>(std::lround(r.max.x));
+  int top = static_cast<int>(std::lround(kCanvasHeight - r.max.y));
+  int bottom = static_cast<int>(std::lround(kCanvasHeight - r.min.y));
   return {left, top, right - left, bottom - top};
 }
 
@@ -35,11 +35,12 @@ void Tint(SDL_Texture* texture, Color tint) {
 }
 
 // Where the ray from the rectangle's centre at `radians` leaves the rectangle.
-Vec2 EdgePoint(const CanvasRect& r, float radians) {
-  float hw = r.width / 2, hh = r.height / 2;
+Vec2 EdgePoint(const Rect& r, float radians) {
+  float hw = r.Width() / 2, hh = r.Height() / 2;
   float c = std::cos(radians), s = std::sin(radians);
   float t = std::min(std::abs(c) > 1e-6f ? hw / std::abs(c) : 1e30f, std::abs(s) > 1e-6f ? hh / std::abs(s) : 1e30f);
-  return {r.x + hw + c * t, r.y + hh + s * t};
+  Vec2 centre = r.Center();
+  return {centre.x + c * t, centre.y + s * t};
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ void Painter::Clear(Color color) {
   SDL_RenderClear(target_);
 }
 
-void Painter::Clip(const CanvasRect* rect) {
+void Painter::Clip(const Rect* rect) {
   if (!rect) {
     SDL_RenderSetClipRect(target_, nullptr);
     return;
@@ -62,19 +63,19 @@ void Painter::Clip(const CanvasRect* rect) {
   SDL_RenderSetClipRect(target_, &pixels);
 }
 
-void Painter::FillRect(const CanvasRect& rect, Color color) {
+void Painter::FillRect(const Rect& rect, Color color) {
   SDL_Rect pixels = ToPixels(rect);
   SDL_SetRenderDrawColor(target_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
   SDL_RenderFillRect(target_, &pixels);
 }
 
-SDL_Texture* Painter::SpriteTexture(const Sprite& sprite, const CanvasRect& rect) {
+SDL_Texture* Painter::SpriteTexture(const Sprite& sprite, const Rect& rect) {
   SDL_Rect pixels = ToPixels(rect);
   if (pixels.w < 1 || pixels.h < 1 || pixels.w > kLargestTexture || pixels.h > kLargestTexture) return nullptr;
   return sprites_.Get(sprite, pixels.w, pixels.h);
 }
 
-void Painter::DrawSprite(const Sprite& sprite, const CanvasRect& rect, Color tint, float degrees, bool flipX,
+void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, float degrees, bool flipX,
                          bool flipY) {
   SDL_Texture* texture = SpriteTexture(sprite, rect);
   if (!texture) return;
@@ -89,7 +90,7 @@ void Painter::DrawSprite(const Sprite& sprite, const CanvasRect& rect, Color tin
   SDL_RenderCopyEx(target_, texture, nullptr, &pixels, -degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-void Painter::DrawPart(const Sprite* sprite, const CanvasRect& full, const CanvasRect& shown, Color tint) {
+void Painter::DrawPart(const Sprite* sprite, const Rect& full, const Rect& shown, Color tint) {
   SDL_Rect whole = ToPixels(full);
   SDL_Rect part = ToPixels(shown);
   SDL_Rect visible;
@@ -106,10 +107,10 @@ void Painter::DrawPart(const Sprite* sprite, const CanvasRect& full, const Canva
   SDL_RenderCopy(target_, texture, &source, &visible);
 }
 
-void Painter::DrawRadial(const Sprite* sprite, const CanvasRect& rect, Color tint, float fraction, float startDegrees,
+void Painter::DrawRadial(const Sprite* sprite, const Rect& rect, Color tint, float fraction, float startDegrees,
                          bool clockwise) {
   fraction = std::clamp(fraction, 0.f, 1.f);
-  if (fraction <= 0 || rect.width <= 0 || rect.height <= 0) return;
+  if (fraction <= 0 || rect.Width() <= 0 || rect.Height() <= 0) return;
   SDL_Texture* texture = sprite ? SpriteTexture(*sprite, rect) : nullptr;
   if (sprite && !texture) return;
 
@@ -117,7 +118,7 @@ void Painter::DrawRadial(const Sprite* sprite, const CanvasRect& rect, Color tin
   const float start = startDegrees * kPi / 180;
   const float sweep = fraction * 2 * kPi;
   const float direction = clockwise ? -1.f : 1.f;
-  float hw = rect.width / 2, hh = rect.height / 2;
+  float hw = rect.Width() / 2, hh = rect.Height() / 2;
   float corners[4] = {std::atan2(hh, hw), std::atan2(hh, -hw), std::atan2(-hh, -hw), std::atan2(-hh, hw)};
   float steps[6];
   int count = 0;
@@ -132,10 +133,10 @@ void Painter::DrawRadial(const Sprite* sprite, const CanvasRect& rect, Color tin
 
   SDL_Color color{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
   auto vertex = [&](Vec2 p) {
-    return SDL_Vertex{ToSdl(p), color, {(p.x - rect.x) / rect.width, 1 - (p.y - rect.y) / rect.height}};
+    return SDL_Vertex{ToSdl(p), color, {(p.x - rect.min.x) / rect.Width(), 1 - (p.y - rect.min.y) / rect.Height()}};
   };
   SDL_Vertex vertices[7];
-  vertices[0] = vertex({rect.x + hw, rect.y + hh});
+  vertices[0] = vertex(rect.Center());
   for (int i = 0; i < count; ++i) vertices[i + 1] = vertex(EdgePoint(rect, start + direction * steps[i]));
   int indices[15];
   int indexCount = 0;
@@ -147,7 +148,7 @@ void Painter::DrawRadial(const Sprite* sprite, const CanvasRect& rect, Color tin
   SDL_RenderGeometry(target_, texture, vertices, count + 1, indices, indexCount);
 }
 
-void Painter::DrawText(std::string_view text, const TextStyle& style, const CanvasRect& rect, BoxAlign horizontal,
+void Painter::DrawText(std::string_view text, const TextStyle& style, const Rect& rect, BoxAlign horizontal,
                        BoxAlign vertical) {
   const TextTextures::Rendered* rendered = texts_.Get(text, style);
   if (!rendered) return;
@@ -159,8 +160,8 @@ void Painter::DrawText(std::string_view text, const TextStyle& style, const Canv
     }
     return from;
   };
-  float x = place(horizontal, rect.x, rect.width, static_cast<float>(rendered->width));
-  float y = place(vertical, rect.y, rect.height, static_cast<float>(rendered->height));
+  float x = place(horizontal, rect.min.x, rect.Width(), static_cast<float>(rendered->width));
+  float y = place(vertical, rect.min.y, rect.Height(), static_cast<float>(rendered->height));
   int left = static_cast<int>(std::lround(x));
   int top = static_cast<int>(std::lround(kCanvasHeight - (y + rendered->height)));
   SDL_Rect pixels{left, top, rendered->width, rendered->height};

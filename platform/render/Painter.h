@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "platform/core/Math.h"
-#include "platform/render/Camera.h"
 #include "platform/render/SpriteTextures.h"
 #include "platform/render/TextTextures.h"
+#include "platform/ui/Rect.h"
 
 struct SDL_Renderer;
 
@@ -27,26 +27,26 @@ class Painter {
 
   void Clear(Color color);
   /// Limits drawing to `rect`; nullptr lifts the limit.
-  void Clip(const CanvasRect* rect);
-  void FillRect(const CanvasRect& rect, Color color);
+  void Clip(const Rect* rect);
+  void FillRect(const Rect& rect, Color color);
   /// The sprite stretched over `rect`, tinted, turned `degrees` counter-clockwise about its centre.
-  void DrawSprite(const Sprite& sprite, const CanvasRect& rect, Color tint, float degrees = 0, bool flipX = false,
+  void DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, float degrees = 0, bool flipX = false,
                   bool flipY = false);
   /// Only the `shown` part of a sprite (or plain colour, when sprite is null) laid over `full`.
-  void DrawPart(const Sprite* sprite, const CanvasRect& full, const CanvasRect& shown, Color tint);
+  void DrawPart(const Sprite* sprite, const Rect& full, const Rect& shown, Color tint);
   /// A pie slice of a sprite (or plain colour) over `rect`: `fraction` of a full turn from
   /// `startDegrees` (counter-clockwise from +x), going clockwise or not.
-  void DrawRadial(const Sprite* sprite, const CanvasRect& rect, Color tint, float fraction, float startDegrees,
+  void DrawRadial(const Sprite* sprite, const Rect& rect, Color tint, float fraction, float startDegrees,
                   bool clockwise);
   /// A label placed inside `rect`.
-  void DrawText(std::string_view text, const TextStyle& style, const CanvasRect& rect, BoxAlign horizontal,
+  void DrawText(std::string_view text, const TextStyle& style, const Rect& rect, BoxAlign horizontal,
                 BoxAlign vertical);
 
   /// Ends the frame: shows nothing itself, lets the texture caches forget what went unused.
   void EndFrame();
 
  private:
-  SDL_Texture* SpriteTexture(const Sprite& sprite, const CanvasRect& rect);
+  SDL_Texture* SpriteTexture(const Sprite& sprite, const Rect& rect);
 
   SDL_Renderer* target_;
   SpriteTextures sprites_;

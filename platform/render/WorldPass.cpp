@@ -20,13 +20,13 @@ Vec3 WorldScale(const GameObject& object) {
 
 // A sprite may be turned, so the test uses the circle around it; off-screen sprites are never
 // rasterised, which matters when a camera looks at a small part of a large field.
-bool MayShow(Vec2 centre, float width, float height, const CanvasRect& view) {
+bool MayShow(Vec2 centre, float width, float height, const Rect& view) {
   float reach = std::hypot(width, height) / 2;
-  return centre.x + reach >= view.x && centre.x - reach <= view.x + view.width && centre.y + reach >= view.y &&
-         centre.y - reach <= view.y + view.height;
+  return centre.x + reach >= view.min.x && centre.x - reach <= view.max.x && centre.y + reach >= view.min.y &&
+         centre.y - reach <= view.max.y;
 }
 
-void DrawSprite(Painter& painter, const Camera& camera, const CanvasRect& view, const SpriteRenderer& drawn) {
+void DrawSprite(Painter& painter, const Camera& camera, const Rect& view, const SpriteRenderer& drawn) {
   if (!drawn.sprite) return;
   const GameObject& object = drawn.Object();
   Vec3 scale = WorldScale(object);
@@ -35,17 +35,19 @@ void DrawSprite(Painter& painter, const Camera& camera, const CanvasRect& view, 
   float width = size.x * std::abs(scale.x) * pixels, height = size.y * std::abs(scale.y) * pixels;
   Vec3 centre = camera.WorldToScreen(object.Position());
   if (!MayShow(centre.XY(), width, height, view)) return;
-  painter.DrawSprite(*drawn.sprite, {centre.x - width / 2, centre.y - height / 2, width, height}, drawn.DrawnColor(),
+  Vec2 half{width / 2, height / 2};
+  painter.DrawSprite(*drawn.sprite, {centre.XY() - half, centre.XY() + half}, drawn.DrawnColor(),
                      object.Rotation().ZDegrees(), scale.x < 0, scale.y < 0);
 }
 
-void DrawParticles(Painter& painter, const Camera& camera, const CanvasRect& view, const ParticleSystem& system) {
+void DrawParticles(Painter& painter, const Camera& camera, const Rect& view, const ParticleSystem& system) {
   float size = system.size * camera.PixelsPerUnit();
   const Sprite& sprite = system.DrawnSprite();
   for (auto& particle : system.Particles()) {
     Vec3 centre = camera.WorldToScreen(particle.position);
     if (!MayShow(centre.XY(), size, size, view)) continue;
-    painter.DrawSprite(sprite, {centre.x - size / 2, centre.y - size / 2, size, size}, system.ColorOf(particle));
+    Vec2 half{size / 2, size / 2};
+    painter.DrawSprite(sprite, {centre.XY() - half, centre.XY() + half}, system.ColorOf(particle));
   }
 }
 
@@ -53,7 +55,7 @@ void DrawParticles(Painter& painter, const Camera& camera, const CanvasRect& vie
 
 void DrawCameraView(Painter& painter, const Camera& camera, const std::vector<SpriteRenderer*>& sprites,
                     const std::vector<std::pair<int, std::size_t>>& order, const std::vector<ParticleSystem*>& particles) {
-  CanvasRect view = camera.PixelViewport();
+  Rect view = camera.PixelViewport();
   painter.Clip(&view);
   Color background = camera.backgroundColor;
   background.a = 1;

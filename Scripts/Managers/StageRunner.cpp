@@ -1,0 +1,67 @@
+#include "Scripts/Managers/StageRunner.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Scripts/Managers/EntityManager.h"
+#include "Scripts/Managers/SoundManager.h"
+#include "Scripts/UI/TextSpawner.h"
+#include "platform/core/World.h"
+
+void StageRunner::Start() {
+  if (SoundManager::Instance) SoundManager::Instance->PlayBGM("IngameBGM");
+  StartGame();
+  restartButton->onClick.AddListener([this] { StartGame(); });
+}
+
+void StageRunner::StartGame() {
+  GetWorld().GetLog().Info("Game Start");
+  EntityManager::Init();
+  isStart = true;
+  stageText->SetText("Stage " + std::to_string(runnerData->SelectStage));
+  int stage = isTest ? selectStage : std::min(stageEntityData->GetMaxStage(), runnerData->SelectStage);
+  StageEntityInfo* info = stageEntityData->GetData(stage);
+  if (!info) {
+    // The lookup has logged the missing number; there is nothing to set up, so the stage stays
+    // not started rather than running on a record that does not exist.
+    isStart = false;
+    return;
+  }
+  ingameCost->Init(MoneyPerSc);
+  ingameTimer->Init(info->FightTime);
+}
+
+void StageRunner::Update() {
+  if (!isStart) return;
+  ingameCost->CostUpdate();
+  ingameTimer->TimeUpdate();
+  EndCheck();
+}
+
+void StageRunner::EndCheck() {
+  if (EntityManager::IsEnd() || ingameTimer->IsEnd()) {
+    isStart = false;
+    EndGame();
+  }
+}
+
+void StageRunner::EndGame() {
+  GetWorld().GetLog().Info("Game End");
+  bool lost = EntityManager::IsLose();
+  if (TextSpawner::Instance) TextSpawner::Instance->Spawn(TextType::Toast, lost ? "LOSE" : "WIN");
+  if (SoundManager::Instance) SoundManager::Instance->PlaySFX(lost ? SoundType::Lose : SoundType::Victory);
+  if (!lost)
+    runnerData->SelectStage = isTest ? selectStage : std::min(stageEntityData->GetMaxStage(), runnerData->SelectStage + 1);
+  StartRoutine(StartDelay());
+}
+
+void StageRunner::BossDead() {
+  EntityManager::EndGame(Team::Enemy);
+  isStart = false;
+  EndGame();
+}
+
+ll::Routine StageRunner::StartDelay() {
+  co_await ll::Wait{2};
+  StartGame();
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include "Scripts/Data/MergeGridData.h"
+#include "Scripts/Data/StageEntityData.h"
+#include "Scripts/Managers/IngameCost.h"
+#include "Scripts/Managers/IngameTimer.h"
+#include "Scripts/Struct/RunnerData.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+/// Runs the game: picks the stage, wires everything up for it, drives the purse and the clock,
+/// notices the end, announces it and starts the next stage two seconds later.
+class StageRunner : public ll::Component {
+ public:
+  // Test
+  bool isTest = false;
+  int selectStage = 0;
+  float MoneyPerSc = 0;
+  // Data
+  StageEntityData* stageEntityData = nullptr;
+  MergeGridData* mergeGridData = nullptr;
+  // Object
+  ll::Ref<IngameCost> ingameCost;
+  ll::Ref<IngameTimer> ingameTimer;
+  ll::Ref<ll::GameObject> moveWall;
+  ll::Ref<ll::Text> stageText;
+  ll::Ref<ll::Button> restartButton;
+  RunnerData* runnerData = nullptr;
+
+  bool isStart = false;
+
+  void Start() override;
+  void Update() override;
+  /// Starts (or restarts) a stage at once.
+  void StartGame();
+  /// Announces the result, updates progress, clears the board and schedules the next start.
+  void EndGame();
+  /// Ends the match as a win at once.
+  void BossDead();
+
+  static void Describe(ll::Fields<StageRunner>& f) {
+    f("isTest", &StageRunner::isTest)("selectStage", &StageRunner::selectStage)("MoneyPerSc", &StageRunner::MoneyPerSc)(
+        "stageEntityData", &StageRunner::stageEntityData)("mergeGridData", &StageRunner::mergeGridData)(
+        "ingameCost", &StageRunner::ingameCost)("ingameTimer", &StageRunner::ingameTimer)("moveWall", &StageRunner::moveWall)(
+        "stageText", &StageRunner::stageText)("restartButton", &StageRunner::restartButton)("runnerData", &StageRunner::runnerData);
+  }
+
+ private:
+  void EndCheck();
+  ll::Routine StartDelay();
+};

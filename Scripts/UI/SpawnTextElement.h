@@ -1,0 +1,23 @@
+#pragma once
+#include <string_view>
+
+#include "platform/core/Component.h"
+#include "platform/ui/Text.h"
+
+/// A floating text: shows its message and leaves when its animation calls Destroy.
+class SpawnTextElement : public ll::Component {
+ public:
+  ll::Ref<ll::Text> text;
+
+  void Init(std::string_view message) {
+    if (text) text->SetText(std::string(message));
+  }
+
+  static void Describe(ll::Fields<SpawnTextElement>& f) {
+    f("text", &SpawnTextElement::text);
+    f.Operation("Destroy", &SpawnTextElement::Destroy);
+  }
+
+ private:
+  void Destroy();
+};

@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/content/Codec.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/ui/PointerEvent.h"
+
+namespace ll {
+
+/// A pressable element: clicks call `onClick` while it is interactable.
+/// A disabled button still takes the clicks aimed at it (they stop here) but does nothing.
+class Button : public Component, public PointerClickHandler {
+ public:
+  bool interactable = true;
+  Event<> onClick;
+
+  static void Describe(Fields<Button>& f) { f("interactable", &Button::interactable); }
+
+  /// Whether presses work now; the renderer draws a button that is not dimmed.
+  bool IsInteractable() const { return interactable; }
+  void SetInteractable(bool value) { interactable = value; }
+  void OnPointerClick(const PointerEvent& event) override;
+};
+
+}  // namespace ll

@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+
+#include "platform/content/Codec.h"
+#include "platform/core/Component.h"
+#include "platform/core/Visual.h"
+
+namespace ll {
+
+/// Where the lines of a label sit within its rectangle.
+enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+/// Horizontal place of the text: 0 left, 0.5 centre, 1 right.
+float HorizontalFraction(TextAlignment alignment);
+/// Vertical place of the text: 0 bottom, 0.5 middle, 1 top.
+float VerticalFraction(TextAlignment alignment);
+
+/// A text label drawn in its object's rectangle.
+class Text : public Component, public Visual {
+ public:
+  /// Write it through SetText, which reports changes to the trace.
+  std::string text;
+  int fontSize = 40;  ///< canvas pixels
+  Color color;
+  TextAlignment alignment = TextAlignment::MiddleCenter;
+  bool raycastTarget = false;  ///< whether presses can hit this label
+
+  static void Describe(Fields<Text>& f) {
+    f("text", &Text::text)("fontSize", &Text::fontSize)("color", &Text::color)("alignment", &Text::alignment)(
+        "raycastTarget", &Text::raycastTarget);
+  }
+
+  /// Shows `value`; emits the trace event `label` only when the text changes.
+  void SetText(std::string value);
+
+  void SetAnimatedAlpha(float alpha) override { animatedAlpha_ = alpha; }
+  /// The colour drawn this frame: `color` with the animated alpha applied.
+  Color DrawnColor() const { return {color.r, color.g, color.b, color.a * animatedAlpha_}; }
+
+ private:
+  float animatedAlpha_ = 1;
+};
+
+}  // namespace ll
+
+template <>
+struct ll::EnumNames<ll::TextAlignment> {
+  static constexpr std::pair<std::string_view, int> values[] = {
+      {"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3}, {"MiddleCenter", 4},
+      {"MiddleRight", 5}, {"LowerLeft", 6},  {"LowerCenter", 7}, {"LowerRight", 8}};
+};
