@@ -37,7 +37,7 @@ struct Placement {
 // Objects first, so that "#id" fields can point anywhere in the tree; creation steps last, so that
 // each one sees every authored field of the tree, and its own placement, already set.
 std::vector<GameObject*> BuildTree(World& world, const ObjectTree& tree, GameObject* parent,
-                                   const Placement* placement) {
+                                   const Placement* placement, bool traceSpawn) {
   Build build{world, {}, {}};
   std::vector<GameObject*> roots;
   for (auto& root : tree.roots) roots.push_back(&CreateNode(build, root, parent));
@@ -53,18 +53,17 @@ std::vector<GameObject*> BuildTree(World& world, const ObjectTree& tree, GameObj
     for (auto& [field, value] : spec->fields) field->read(self, value, ctx);
   }
   for (auto& e : errors.All()) world.GetLog().Error(e.ToString());
+  if (traceSpawn && world.GetTrace().Enabled()) {  // before the creation steps, which may trace events of their own
+    Vec3 p = roots.front()->Position();
+    world.GetTrace().Emit("spawn", {{"template", tree.id}, {"object", roots.front()->Path()}, {"position", {p.x, p.y, p.z}}});
+  }
   for (auto& [spec, component] : build.made)
     if (!component->Object().IsDestroyed()) component->Awake();
   return roots;
 }
 
 GameObject& InstantiateTemplate(World& world, const ObjectTree& tree, GameObject* parent, const Placement* placement) {
-  GameObject& root = *BuildTree(world, tree, parent, placement).front();
-  if (world.GetTrace().Enabled()) {
-    Vec3 p = root.Position();
-    world.GetTrace().Emit("spawn", {{"template", tree.id}, {"object", root.Path()}, {"position", {p.x, p.y, p.z}}});
-  }
-  return root;
+  return *BuildTree(world, tree, parent, placement, true).front();
 }
 
 }  // namespace
@@ -84,7 +83,7 @@ bool World::InstantiateScene(std::string_view name) {
     log_.Error("no scene named \"" + std::string(name) + "\"");
     return false;
   }
-  BuildTree(*this, *tree, nullptr, nullptr);
+  BuildTree(*this, *tree, nullptr, nullptr, false);
   return true;
 }
 

@@ -1,0 +1,100 @@
+// Synth tones rendered at load: their length, pitch, envelope and sweep, and pitched copies of them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/audio/Synth.h"
+
+namespace {
+
+using ll::pcm::kChannels;
+using ll::pcm::kRate;
+
+ll::SynthTone Tone(ll::Wave wave, float frequency, float duration) {
+  ll::SynthTone tone;
+  tone.wave = wave;
+  tone.frequency = frequency;
+  tone.duration = duration;
+  return tone;
+}
+
+std::int16_t Left(const ll::pcm::Samples& samples, std::size_t frame) { return samples[frame * kChannels]; }
+
+// Upward zero crossings of the left channel between two frames: one per period of a tone.
+int RisingCrossings(const ll::pcm::Samples& samples, std::size_t from, std::size_t to) {
+  int count = 0;
+  for (std::size_t f = from + 1; f < to; ++f) count += Left(samples, f - 1) < 0 && Left(samples, f) >= 0;
+  return count;
+}
+
+TEST(Synth, LengthInFramesIsDurationTimesRateAndTonesFollowEachOther) {
+  for (float duration : {0.2f, 0.5f, 1 / 3.f}) {
+    auto samples = ll::Render({Tone(ll::Wave::Square, 440, duration)});
+    EXPECT_EQ(samples.size(), static_cast<std::size_t>(std::lround(duration * kRate)) * kChannels) << duration;
+  }
+  auto tune = ll::Render({Tone(ll::Wave::Sine, 440, 0.25f), Tone(ll::Wave::Saw, 660, 0.5f)});
+  EXPECT_EQ(tune.size(), static_cast<std::size_t>(0.75 * kRate) * kChannels);
+}
+
+TEST(Synth, EveryWaveRepeatsAtItsFrequencyInBothChannels) {
+  for (auto wave : {ll::Wave::Sine, ll::Wave::Square, ll::Wave::Triangle, ll::Wave::Saw}) {
+    auto samples = ll::Render({Tone(wave, 1000, 0.5f)});
+    EXPECT_NEAR(RisingCrossings(samples, 0, samples.size() / kChannels), 500, 1) << static_cast<int>(wave);
+    for (std::size_t f = 0; f < samples.size() / kChannels; f += 997)
+      ASSERT_EQ(samples[f * kChannels], samples[f * kChannels + 1]);
+  }
+}
+
+TEST(Synth, EnvelopeRisesFromSilenceHoldsTheSustainAndFadesOut) {
+  // A square wave shows the envelope directly: every sample is ± the current level.
+  auto tone = Tone(ll::Wave::Square, 100, 1);
+  tone.volume = 0.8f;
+  tone.attack = 0.1f;
+  tone.decay = 0.1f;
+  tone.sustain = 0.5f;
+  tone.release = 0.2f;
+  auto samples = ll::Render({tone});
+  auto level = [&](double seconds) { return std::abs(Left(samples, static_cast<std::size_t>(seconds * kRate))) / 32767.0; };
+  EXPECT_EQ(level(0), 0);
+  EXPECT_NEAR(level(0.05), 0.4, 0.01);   // half way up the attack
+  EXPECT_NEAR(level(0.1), 0.8, 0.01);    // the peak is the volume
+  EXPECT_NEAR(level(0.15), 0.6, 0.01);   // half way down the decay
+  EXPECT_NEAR(level(0.5), 0.4, 0.01);    // sustain × volume
+  EXPECT_NEAR(level(0.9), 0.2, 0.01);    // half way through the release
+  EXPECT_LT(level(0.9999), 0.01);
+
+  auto flat = ll::Render({Tone(ll::Wave::Square, 100, 1)});
+  EXPECT_EQ(Left(flat, 0), 32767);  // without an attack the first sample is already full
+}
+
+TEST(Synth, AnUpwardSweepCrossesZeroFasterAsItGoes) {
+  auto tone = Tone(ll::Wave::Sine, 200, 1);
+  tone.endFrequency = 800;
+  auto samples = ll::Render({tone});
+  std::size_t half = samples.size() / kChannels / 2;
+  // The mean frequency of each half: 350 Hz, then 650 Hz.
+  EXPECT_NEAR(RisingCrossings(samples, 0, half), 175, 2);
+  EXPECT_NEAR(RisingCrossings(samples, half, 2 * half), 325, 2);
+}
+
+TEST(Synth, NoiseIsTheSameOnEveryRenderAndNotSilent) {
+  auto tone = Tone(ll::Wave::Noise, 0, 0.1f);
+  auto first = ll::Render({tone});
+  EXPECT_EQ(first, ll::Render({tone}));
+  int loud = 0;
+  for (std::size_t f = 0; f < first.size() / kChannels; ++f) loud += std::abs(Left(first, f)) > 16000;
+  EXPECT_GT(loud, static_cast<int>(first.size() / kChannels / 4));
+}
+
+TEST(Resample, APitchChangesLengthAndFrequencyTogether) {
+  auto samples = ll::Render({Tone(ll::Wave::Sine, 440, 1)});
+  for (float pitch : {2.f, 0.5f, 1.5f}) {
+    auto pitched = ll::pcm::Resample(samples, pitch);
+    std::size_t frames = pitched.size() / kChannels;
+    EXPECT_NEAR(static_cast<double>(frames), kRate / pitch, 1) << pitch;
+    // The same 440 periods, now in 1 / pitch seconds.
+    EXPECT_NEAR(RisingCrossings(pitched, 0, frames), 440, 1) << pitch;
+  }
+}
+
+}  // namespace
