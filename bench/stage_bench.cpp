@@ -1,0 +1,63 @@
+// The registry's loop and queries at scale, and a steady frame of the shipped game.
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+#include "Scripts/Entity/Entity.h"
+#include "Scripts/Managers/EntityManager.h"
+#include "app/Session.h"
+#include "bench/AllocationCounter.h"
+#include "tests/support/TempContent.h"
+
+namespace {
+
+class Dummy : public Entity {
+ public:
+  int steps = 0;
+  void UpdateLogic() override {
+    ++steps;
+    // What a unit does every step: ask for its targets.
+    benchmark::DoNotOptimize(EntityManager::AttackableEntities(_team).size());
+  }
+  static void Describe(ll::Fields<Dummy>& f) { Entity::Describe(f); }
+};
+
+// 10,000 registered combatants (half on each side), each querying its targets in its logic step.
+void RegistryLoop10k(benchmark::State& state) {
+  ll::World world;
+  world.CreateObject("Registry").AddComponent<EntityManager>();
+  EntityManager::Init();
+  for (int i = 0; i < 10000; ++i) {
+    auto& d = world.CreateObject("d").AddComponent<Dummy>();
+    d._team = i % 2 ? Team::Enemy : Team::Player;
+    EntityManager::AddEntity(d);
+  }
+  world.Step(1.0 / 60);
+  long long before = bench::allocations;
+  for (auto _ : state) world.Step(1.0 / 60);
+  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench::allocations - before),
+                                                      benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(RegistryLoop10k)->Unit(benchmark::kMicrosecond);
+
+// One headless frame of the shipped game scene, in a running stage.
+void ShippedSceneFrame(benchmark::State& state) {
+  lastline::Options options;
+  options.content = LASTLINE_DEFAULT_CONTENT;
+  test::TempDir data;
+  options.dataDir = data.Path();
+  std::ostringstream err, trace;
+  auto session = lastline::Session::Open(options, err, trace);
+  if (!session) {
+    state.SkipWithError(err.str().c_str());
+    return;
+  }
+  session->RunFor(5, 1.0 / 60);  // past the start-up, into a steady stage
+  long long before = bench::allocations;
+  for (auto _ : state) session->World().Step(1.0 / 60);
+  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench::allocations - before),
+                                                      benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(ShippedSceneFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+}  // namespace
