@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
@@ -28,6 +29,10 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
   app.add_option("--seed", options.seed, "seed of the random numbers")->capture_default_str();
   app.add_option("--data-dir", dataDir, "folder of the key-value store and the analytics outbox")->capture_default_str();
   app.add_flag("--trace", options.trace, "print one JSON line per observable event to stdout");
+  std::string script, screenshot, window;
+  app.add_option("--script", script, "feed input from this file: lines `AT_SECONDS COMMAND`")->check(CLI::ExistingFile);
+  app.add_option("--screenshot", screenshot, "with --headless: write the last frame to this PNG");
+  app.add_option("--window", window, "window size in pixels, WIDTHxHEIGHT")->default_str("540x960");
   common(app);
   CLI::App* check = app.add_subcommand("check", "validate the content and print every error");
   common(*check);
@@ -43,8 +48,24 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
   }
   options.content = content;
   options.dataDir = dataDir;
+  options.script = script;
+  options.screenshot = screenshot;
+  if (!window.empty()) {
+    int w = 0, h = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(window.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 1 || h < 1) {
+      std::cerr << "lastline: --window wants WIDTHxHEIGHT, such as 540x960\n\n" << app.help();
+      return 2;
+    }
+    options.windowWidth = w;
+    options.windowHeight = h;
+  }
   if (check->parsed()) options.mode = Options::Mode::Check;
   else if (headless) options.mode = Options::Mode::Headless;
+  if (!options.screenshot.empty() && options.mode != Options::Mode::Headless) {
+    std::cerr << "lastline: --screenshot needs --headless\n\n" << app.help();
+    return 2;
+  }
   if (options.mode == Options::Mode::Headless && !options.seconds) {
     std::cerr << "lastline: --headless needs --seconds S\n\n" << app.help();
     return 2;

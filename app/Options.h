@@ -15,6 +15,10 @@ struct Options {
   std::filesystem::path content;
   std::filesystem::path dataDir;
   bool trace = false;
+  std::filesystem::path script;      // empty: no script
+  std::filesystem::path screenshot;  // headless only; empty: none
+  int windowWidth = 540;
+  int windowHeight = 960;
 };
 
 /// Parses argv. Returns the exit code to stop with (0 after --help, 2 on bad arguments), or

@@ -3,6 +3,9 @@
 #include <iostream>
 
 #include "Scripts/GameTypes.h"
+#include "app/Screenshot.h"
+#include "app/WindowFrontEnd.h"
+#include "platform/audio/Audio.h"
 #include "platform/PlatformTypes.h"
 #include "platform/content/Manifest.h"
 #include "platform/content/ObjectTree.h"
@@ -26,6 +29,12 @@ std::unique_ptr<Session> Session::Open(const Options& options, std::ostream& err
   if (errors.HasErrors()) return nullptr;
 
   std::unique_ptr<Session> session(new Session());
+  if (!options.script.empty()) {
+    session->script_ = std::make_unique<ScriptDriver>();
+    auto problems = session->script_->Load(options.script);
+    for (auto& p : problems) err << p << '\n';
+    if (!problems.empty()) return nullptr;
+  }
   session->content_ = std::move(content);
   session->world_ = std::make_unique<ll::World>(options.seed);
   ll::World& world = *session->world_;
@@ -40,9 +49,16 @@ std::unique_ptr<Session> Session::Open(const Options& options, std::ostream& err
   return session;
 }
 
+void Session::BeforeFrame() {
+  if (script_) script_->Feed(*world_);
+}
+
 void Session::RunFor(double seconds, double dt) {
   // Whole frames only: the same seconds and delta always make the same number of frames.
-  while (world_->Time().unscaledTime + dt * 0.5 < seconds) world_->Step(dt);
+  while (world_->Time().unscaledTime + dt * 0.5 < seconds) {
+    BeforeFrame();
+    world_->Step(dt);
+  }
 }
 
 int RunCheck(const Options& options, std::ostream& out) {
@@ -61,7 +77,15 @@ int RunHeadless(const Options& options) {
   auto session = Session::Open(options, std::cerr, std::cout);
   if (!session) return 2;
   session->RunFor(*options.seconds, options.dt);
+  if (!options.screenshot.empty() && !SaveScreenshot(session->World(), options.screenshot)) return 1;
   return 0;
+}
+
+int RunWindowed(const Options& options) {
+  auto session = Session::Open(options, std::cerr, std::cout);
+  if (!session) return 2;
+  session->World().Get<ll::Audio>().UseDevice();
+  return RunWindow(session->World(), options.seconds, options.windowWidth, options.windowHeight);
 }
 
 }  // namespace lastline

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/Options.h"
+#include "app/ScriptDriver.h"
 #include "platform/content/ContentDb.h"
 #include "platform/core/World.h"
 #include "platform/services/Analytics.h"
@@ -21,6 +22,8 @@ class Session {
   static std::unique_ptr<Session> Open(const Options& options, std::ostream& err, std::ostream& traceOut);
 
   ll::World& World() { return *world_; }
+  /// Feeds the script's due input; call before every step.
+  void BeforeFrame();
   /// Steps the world at a fixed delta until `seconds` of unscaled time have passed.
   void RunFor(double seconds, double dt);
 
@@ -30,7 +33,11 @@ class Session {
   std::unique_ptr<ll::KeyValueStore> store_;
   std::unique_ptr<ll::AnalyticsOutbox> analytics_;
   std::unique_ptr<ll::World> world_;
+  std::unique_ptr<ScriptDriver> script_;
 };
+
+/// The window: plays until it closes (or --seconds), with the sound device.
+int RunWindowed(const Options& options);
 
 /// `lastline check`: prints every content problem; 0 only when there is no error.
 int RunCheck(const Options& options, std::ostream& out);

@@ -9,8 +9,7 @@ int main(int argc, char** argv) {
   switch (options.mode) {
     case lastline::Options::Mode::Check: return lastline::RunCheck(options, std::cout);
     case lastline::Options::Mode::Headless: return lastline::RunHeadless(options);
-    case lastline::Options::Mode::Window: break;
+    case lastline::Options::Mode::Window: return lastline::RunWindowed(options);
   }
-  std::cerr << "lastline: the window front end is not built yet; run with --headless --seconds S\n";
   return 1;
 }

@@ -69,6 +69,7 @@ class AnimationController {
 
   /// The state of that name, or nullptr.
   const AnimationState* Find(std::string_view name) const;
+  /// The state an animator starts in: `initial`, else the first.
   const AnimationState& Initial() const;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The seam between 2D queries and the structure that skips far-away colliders, so the structure can
 // change with the game's numbers without touching the queries.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -33,10 +34,10 @@ struct BoxQuery {
   Vec2 Min() const { return min; }
   Vec2 Max() const { return max; }
   bool Hits(const PackedCircles& c, std::uint32_t i) const {
-    // Distance from the centre to the nearest point of the box, which is the corner near a corner.
-    float px = c.x[i], py = c.y[i];
-    float dx = px < min.x ? min.x - px : (px > max.x ? px - max.x : 0.f);
-    float dy = py < min.y ? min.y - py : (py > max.y ? py - max.y : 0.f);
+    // From the centre to the nearest point of the box (the corner, near a corner). The clamp form
+    // is the one g++ vectorises in a scan over many circles. Needs min <= max.
+    float dx = c.x[i] - std::clamp(c.x[i], min.x, max.x);
+    float dy = c.y[i] - std::clamp(c.y[i], min.y, max.y);
     return dx * dx + dy * dy <= c.radius[i] * c.radius[i];
   }
 };

@@ -15,9 +15,10 @@ void GridBroadPhase::Rebuild(const PackedCircles& circles) {
   float width = *maxX - *minX, height = *maxY - *minY;
   // About one circle per cell over the occupied square, but no cell narrower than a circle, so a
   // query widened by the largest radius reaches only its neighbours.
-  cell_ = std::max({2 * circles.maxRadius, std::max(width, height) / std::sqrt(static_cast<float>(n)), 1e-3f});
-  columns_ = static_cast<int>(width / cell_) + 1;
-  rows_ = static_cast<int>(height / cell_) + 1;
+  float cell = std::max({2 * circles.maxRadius, std::max(width, height) / std::sqrt(static_cast<float>(n)), 1e-3f});
+  inverseCell_ = 1 / cell;
+  columns_ = static_cast<int>(width / cell) + 1;
+  rows_ = static_cast<int>(height / cell) + 1;
 
   cellStart_.assign(static_cast<std::size_t>(columns_) * rows_ + 1, 0);
   cellOf_.resize(n);
@@ -38,11 +39,11 @@ void GridBroadPhase::Rebuild(const PackedCircles& circles) {
 }
 
 int GridBroadPhase::Column(float x) const {
-  return std::clamp(static_cast<int>(std::floor((x - origin_.x) / cell_)), 0, columns_ - 1);
+  return std::clamp(static_cast<int>(std::floor((x - origin_.x) * inverseCell_)), 0, columns_ - 1);
 }
 
 int GridBroadPhase::Row(float y) const {
-  return std::clamp(static_cast<int>(std::floor((y - origin_.y) / cell_)), 0, rows_ - 1);
+  return std::clamp(static_cast<int>(std::floor((y - origin_.y) * inverseCell_)), 0, rows_ - 1);
 }
 
 template <class Query>

@@ -19,7 +19,7 @@ class GridBroadPhase : public BroadPhase {
   int Row(float y) const;
 
   Vec2 origin_;
-  float cell_ = 1;
+  float inverseCell_ = 1;  // cells per world unit
   int columns_ = 0, rows_ = 0;
   std::vector<std::uint32_t> cellStart_;  // columns × rows + 1 offsets into items_
   std::vector<std::uint32_t> items_;      // circle indices by cell, ascending within a cell

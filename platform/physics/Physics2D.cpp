@@ -10,7 +10,9 @@
 
 namespace ll {
 
-Physics2D::Physics2D(World& world) : world_(world) { UseBroadPhase(BroadPhaseKind::Grid); }
+// The scan wins at the handful of queries a frame the game makes, at every size measured; the grid
+// only pays for its rebuild past a dozen or more queries a frame (bench/physics_overlap_bench.cpp).
+Physics2D::Physics2D(World& world) : world_(world) { UseBroadPhase(BroadPhaseKind::Scan); }
 
 Physics2D::~Physics2D() = default;
 

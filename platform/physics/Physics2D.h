@@ -30,6 +30,7 @@ class Physics2D : public FrameSystem {
   void OverlapBox(Vec2 center, Vec2 size, std::vector<CircleCollider*>& out);
   /// Re-reads every collider's position and radius now.
   void SyncTransforms();
+  /// Switches the structure queries go through (the scan unless told otherwise).
   void UseBroadPhase(BroadPhaseKind kind);
 
   /// Called by CircleCollider's creation step and destructor.

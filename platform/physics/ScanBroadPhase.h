@@ -14,7 +14,7 @@ class ScanBroadPhase : public BroadPhase {
   template <class Query>
   void Scan(const PackedCircles& circles, const Query& query, std::vector<std::uint32_t>& out);
 
-  std::vector<std::uint32_t> hits_;  // one slot per circle, so the loop can write without branching
+  std::vector<std::uint32_t> hit_;  // per circle, 1 when the current query hits it
 };
 
 }  // namespace ll

@@ -49,7 +49,6 @@ Painter::Painter(SDL_Renderer* target, FontFiles fonts)
     : target_(target), sprites_(target), texts_(target, std::move(fonts)) {}
 
 void Painter::Clear(Color color) {
-  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(target_, Byte(color.r), Byte(color.g), Byte(color.b), 255);
   SDL_RenderClear(target_);
 }
@@ -63,9 +62,16 @@ void Painter::Clip(const Rect* rect) {
   SDL_RenderSetClipRect(target_, &pixels);
 }
 
+void Painter::UseColor(Color color) {
+  // An opaque fill needs no blending, which the software renderer then does as a plain copy.
+  Uint8 alpha = Byte(color.a);
+  SDL_SetRenderDrawBlendMode(target_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(target_, Byte(color.r), Byte(color.g), Byte(color.b), alpha);
+}
+
 void Painter::FillRect(const Rect& rect, Color color) {
   SDL_Rect pixels = ToPixels(rect);
-  SDL_SetRenderDrawColor(target_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+  UseColor(color);
   SDL_RenderFillRect(target_, &pixels);
 }
 
@@ -96,7 +102,7 @@ void Painter::DrawPart(const Sprite* sprite, const Rect& full, const Rect& shown
   SDL_Rect visible;
   if (!SDL_IntersectRect(&whole, &part, &visible)) return;
   if (!sprite) {
-    SDL_SetRenderDrawColor(target_, Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a));
+    UseColor(tint);
     SDL_RenderFillRect(target_, &visible);
     return;
   }
@@ -126,9 +132,11 @@ void Painter::DrawRadial(const Sprite* sprite, const Rect& rect, Color tint, flo
   for (float corner : corners) {
     float along = std::fmod(direction * (corner - start), 2 * kPi);
     if (along < 0) along += 2 * kPi;
-    if (along > 0 && along < sweep) steps[count++] = along;
+    if (along <= 0 || along >= sweep) continue;
+    int at = count++;
+    for (; steps[at - 1] > along; --at) steps[at] = steps[at - 1];  // keep them in sweep order
+    steps[at] = along;
   }
-  std::sort(steps + 1, steps + count);
   steps[count++] = sweep;
 
   SDL_Color color{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
@@ -145,6 +153,7 @@ void Painter::DrawRadial(const Sprite* sprite, const Rect& rect, Color tint, flo
     indices[indexCount++] = i;
     indices[indexCount++] = i + 1;
   }
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);  // a plain slice blends by its vertices' alpha
   SDL_RenderGeometry(target_, texture, vertices, count + 1, indices, indexCount);
 }
 

@@ -47,6 +47,8 @@ class Painter {
 
  private:
   SDL_Texture* SpriteTexture(const Sprite& sprite, const Rect& rect);
+  /// Sets the colour (and the blending it needs) of the fills that follow.
+  void UseColor(Color color);
 
   SDL_Renderer* target_;
   SpriteTextures sprites_;

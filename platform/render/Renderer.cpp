@@ -4,7 +4,6 @@
 
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
-#include "platform/render/InterfacePass.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/SpriteRenderer.h"
@@ -53,7 +52,7 @@ void Renderer::Draw(Painter& painter) {
   painter.Clear({0, 0, 0, 1});  // what no camera covers stays black
   for (auto* camera : cameras_)
     if (camera->Object().ActiveInHierarchy()) DrawCameraView(painter, *camera, sprites_, drawOrder_, particles_);
-  DrawInterface(painter, world_);
+  interface_.Draw(painter, world_);
   painter.EndFrame();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/FrameSystem.h"
+#include "platform/render/InterfacePass.h"
 #include "platform/render/TextTextures.h"
 
 namespace ll {
@@ -52,6 +53,7 @@ class Renderer : public FrameSystem {
   std::vector<Camera*> cameras_;
   std::vector<ParticleSystem*> particles_;
   std::vector<std::pair<int, std::size_t>> drawOrder_;  // reused every frame
+  InterfacePass interface_;
 };
 
 }  // namespace ll

@@ -21,12 +21,15 @@ class PointerInput : public FrameSystem {
 
   /// Queues a finger touching (a mouse button going down) at `position` (canvas pixels).
   void Down(int fingerId, Vec2 position) { queue_.push_back({Kind::Down, fingerId, position}); }
+  /// Queues a finger moving; ignored when that finger is not down.
   void Move(int fingerId, Vec2 position) { queue_.push_back({Kind::Move, fingerId, position}); }
+  /// Queues a finger lifting; ignored when that finger is not down.
   void Up(int fingerId, Vec2 position) { queue_.push_back({Kind::Up, fingerId, position}); }
 
   /// Fingers down, as of the events delivered so far.
   int TouchCount() const { return static_cast<int>(pointers_.size()); }
 
+  /// Delivers the queued events: presses, drags, drops (before the drag's end) and clicks.
   void PointerPhase() override;
 
  private:

@@ -1,0 +1,200 @@
+#include "app/ScriptDriver.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/ui/HitTest.h"
+#include "platform/ui/PointerInput.h"
+#include "platform/ui/RectTransform.h"
+
+namespace lastline {
+
+namespace {
+
+// Commands fed before a frame whose clock is within this of their time count as due: a fixed
+// delta summed up frame by frame drifts a little below the exact seconds.
+constexpr double kDueTolerance = 1e-6;
+// The second finger of `touch down` stays this far inside a canvas corner.
+constexpr float kCornerInset = 1;
+// A press aimed at the centre of the named object, as the finger the mouse is.
+constexpr int kMouseFinger = 0;
+constexpr int kTouchFinger = 1;
+
+bool ParseNumber(std::string_view text, double& out) {
+  const char* end = text.data() + text.size();
+  auto [last, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && last == end && std::isfinite(out);
+}
+
+std::string Join(const ScriptArgs& words) {
+  std::string joined;
+  for (auto& w : words) joined += (joined.empty() ? "" : " ") + w;
+  return joined;
+}
+
+std::string CheckPointer(const ScriptArgs& args) {
+  if (args.size() != 3) return "expected pointer down|move|up X Y";
+  if (args[0] != "down" && args[0] != "move" && args[0] != "up")
+    return "unknown pointer action \"" + args[0] + "\" (expected down, move or up)";
+  double coordinate = 0;
+  for (std::size_t i = 1; i < 3; ++i)
+    if (!ParseNumber(args[i], coordinate)) return "\"" + args[i] + "\" is not a number";
+  return "";
+}
+
+void RunPointer(ll::World& world, const ScriptArgs& args) {
+  double x = 0, y = 0;
+  ParseNumber(args[1], x);
+  ParseNumber(args[2], y);
+  ll::Vec2 at{static_cast<float>(x), static_cast<float>(y)};
+  auto& input = world.Get<ll::PointerInput>();
+  if (args[0] == "down") input.Down(kMouseFinger, at);
+  else if (args[0] == "move") input.Move(kMouseFinger, at);
+  else input.Up(kMouseFinger, at);
+}
+
+std::string CheckTouch(const ScriptArgs& args) {
+  if (args.size() == 1 && (args[0] == "down" || args[0] == "up")) return "";
+  return "expected touch down|up";
+}
+
+std::string CheckPress(const ScriptArgs& args) { return args.empty() ? "expected press OBJECT-PATH" : ""; }
+
+// A corner of the canvas that no element covers, so that the extra finger only adds to the touch
+// count; the bottom left one when every corner is covered.
+ll::Vec2 EmptyCorner(ll::World& world) {
+  const ll::Rect canvas = ll::CanvasRect();
+  const ll::Vec2 corners[] = {{canvas.min.x + kCornerInset, canvas.min.y + kCornerInset},
+                              {canvas.max.x - kCornerInset, canvas.min.y + kCornerInset},
+                              {canvas.min.x + kCornerInset, canvas.max.y - kCornerInset},
+                              {canvas.max.x - kCornerInset, canvas.max.y - kCornerInset}};
+  for (ll::Vec2 corner : corners)
+    if (!ll::HitTest(world, corner)) return corner;
+  return corners[0];
+}
+
+ll::GameObject* FindAlong(ll::GameObject& object, const std::vector<std::string>& names, std::size_t depth,
+                          bool activeOnly) {
+  if (object.Name() != names[depth] || (activeOnly && !object.ActiveInHierarchy())) return nullptr;
+  if (depth + 1 == names.size()) return &object;
+  for (ll::GameObject* child : object.Children())
+    if (auto* found = FindAlong(*child, names, depth + 1, activeOnly)) return found;
+  return nullptr;
+}
+
+ll::GameObject* FindNamed(ll::GameObject& object, std::string_view name, bool activeOnly) {
+  if (activeOnly && !object.ActiveInHierarchy()) return nullptr;
+  if (object.Name() == name) return &object;
+  for (ll::GameObject* child : object.Children())
+    if (auto* found = FindNamed(*child, name, activeOnly)) return found;
+  return nullptr;
+}
+
+std::vector<std::string> SplitPath(std::string_view path) {
+  std::vector<std::string> names;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t slash = path.find('/', start);
+    names.emplace_back(path.substr(start, slash - start));
+    if (slash == std::string_view::npos) return names;
+    start = slash + 1;
+  }
+}
+
+}  // namespace
+
+ScriptDriver::ScriptDriver() {
+  AddCommand("pointer", {CheckPointer, RunPointer});
+  AddCommand("touch", {CheckTouch, [this](ll::World& world, const ScriptArgs& args) {
+                         auto& input = world.Get<ll::PointerInput>();
+                         if (args[0] == "down") {
+                           touchAt_ = EmptyCorner(world);
+                           input.Down(kTouchFinger, touchAt_);
+                         } else {
+                           input.Up(kTouchFinger, touchAt_);
+                         }
+                       }});
+  AddCommand("press", {CheckPress, [](ll::World& world, const ScriptArgs& args) {
+                         const std::string path = Join(args);
+                         if (ll::GameObject* object = FindObjectByPath(world, path)) PressObject(world, *object);
+                         else world.GetLog().Error("script: press: no object \"" + path + "\"");
+                       }});
+}
+
+void ScriptDriver::AddCommand(std::string name, ScriptCommandType type) { types_[std::move(name)] = std::move(type); }
+
+std::vector<std::string> ScriptDriver::Load(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) return {file.string() + ": cannot open the script"};
+  return Read(in, file.string());
+}
+
+std::vector<std::string> ScriptDriver::Read(std::istream& in, std::string_view name) {
+  std::vector<std::string> problems;
+  std::vector<Command> commands;
+  std::string text;
+  for (int line = 1; std::getline(in, text); ++line) {
+    auto problem = [&](const std::string& what) { problems.push_back(std::string(name) + ":" + std::to_string(line) + ": " + what); };
+    text = text.substr(0, text.find('#'));
+    std::istringstream words(text);
+    std::string at, command;
+    if (!(words >> at)) continue;  // blank or comment only
+    Command parsed{0, line, {}, {}};
+    if (!ParseNumber(at, parsed.at) || parsed.at < 0) {
+      problem("\"" + at + "\" is not a time in seconds");
+      continue;
+    }
+    if (!(words >> command)) {
+      problem("a command must follow the time");
+      continue;
+    }
+    auto type = types_.find(command);
+    if (type == types_.end()) {
+      problem("unknown command \"" + command + "\"");
+      continue;
+    }
+    for (std::string word; words >> word;) parsed.args.push_back(word);
+    if (std::string wrong = type->second.check(parsed.args); !wrong.empty()) {
+      problem(wrong);
+      continue;
+    }
+    parsed.name = command;
+    commands.push_back(std::move(parsed));
+  }
+  if (!problems.empty()) return problems;
+  std::stable_sort(commands.begin(), commands.end(), [](const Command& a, const Command& b) { return a.at < b.at; });
+  commands_ = std::move(commands);
+  next_ = 0;
+  return {};
+}
+
+void ScriptDriver::Feed(ll::World& world) {
+  const double now = world.Time().unscaledTime + kDueTolerance;
+  for (; next_ < commands_.size() && commands_[next_].at <= now; ++next_) {
+    const Command& command = commands_[next_];
+    types_.find(command.name)->second.run(world, command.args);
+  }
+}
+
+ll::GameObject* FindObjectByPath(ll::World& world, std::string_view path) {
+  const std::vector<std::string> names = SplitPath(path);
+  for (bool activeOnly : {true, false})
+    for (ll::GameObject* root : world.Roots()) {
+      ll::GameObject* found = names.size() == 1 ? FindNamed(*root, path, activeOnly) : FindAlong(*root, names, 0, activeOnly);
+      if (found) return found;
+    }
+  return nullptr;
+}
+
+void PressObject(ll::World& world, const ll::GameObject& object) {
+  const auto* rect = object.GetComponent<ll::RectTransform>();
+  const ll::Vec2 centre = rect ? rect->ScreenRect().Center() : object.Position().XY();
+  auto& input = world.Get<ll::PointerInput>();
+  input.Down(kMouseFinger, centre);
+  input.Up(kMouseFinger, centre);
+}
+
+}  // namespace lastline

@@ -1,0 +1,75 @@
+#pragma once
+// --script FILE: input fed at given times through the real pointer path.
+#include <filesystem>
+#include <functional>
+#include <istream>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+
+namespace lastline {
+
+/// A script command's words after its name.
+using ScriptArgs = std::vector<std::string>;
+
+/// How one command of a script is checked and run.
+struct ScriptCommandType {
+  /// Checks the arguments when the script is read; returns what is wrong, or "" when they are fine.
+  std::function<std::string(const ScriptArgs& args)> check;
+  /// Runs the command at the start of its frame, before the frame's pointer phase.
+  std::function<void(ll::World& world, const ScriptArgs& args)> run;
+};
+
+/// Reads a script of lines `AT_SECONDS COMMAND ARGS...` ('#' starts a comment, blank lines are
+/// fine) and feeds its commands into a world as their time comes. Knows `pointer down|move|up X Y`
+/// (finger 0), `touch down|up` (finger 1 held at an empty corner) and `press OBJECT-PATH`; the game
+/// adds its own commands with AddCommand before the script is read.
+class ScriptDriver {
+ public:
+  ScriptDriver();
+  ScriptDriver(const ScriptDriver&) = delete;  // the built-in commands keep `this`
+  ScriptDriver& operator=(const ScriptDriver&) = delete;
+
+  /// Adds (or replaces) a command; call before Load so that its lines are checked.
+  void AddCommand(std::string name, ScriptCommandType type);
+
+  /// Reads and checks every line of the file. Returns the problems, each as "FILE:LINE: what"; the
+  /// script runs only when there is none (the caller exits 2 otherwise).
+  std::vector<std::string> Load(const std::filesystem::path& file);
+  /// The same for text already open; `name` prefixes the messages.
+  std::vector<std::string> Read(std::istream& in, std::string_view name);
+
+  /// Runs, in file order among equal times, every command whose time has come by the world's
+  /// unscaled clock. Call it before each World::Step.
+  void Feed(ll::World& world);
+  /// Whether every command has run.
+  bool Finished() const { return next_ == commands_.size(); }
+
+ private:
+  struct Command {
+    double at;
+    int line;
+    std::string name;
+    ScriptArgs args;
+  };
+
+  std::map<std::string, ScriptCommandType, std::less<>> types_;
+  std::vector<Command> commands_;  // by time, then by line
+  std::size_t next_ = 0;
+  ll::Vec2 touchAt_;  // where `touch down` put finger 1
+};
+
+/// The object at `path`, names from its root joined by '/' ("Canvas/Hud/Restart"); a bare name
+/// finds the first object of that name anywhere. Prefers active objects; nullptr when none.
+/// Warning: the pointer is good only for the current step.
+ll::GameObject* FindObjectByPath(ll::World& world, std::string_view path);
+
+/// Queues a press and release of finger 0 at the centre of the object's interface rectangle
+/// (its position when it has none): a click in the coming frame.
+void PressObject(ll::World& world, const ll::GameObject& object);
+
+}  // namespace lastline

@@ -1,0 +1,14 @@
+#pragma once
+#include <optional>
+
+#include "platform/core/World.h"
+
+namespace lastline {
+
+/// Plays `world` in a window of windowWidth × windowHeight pixels (the canvas letter-boxed inside):
+/// mouse and touch go to the pointer path, each frame steps by the real delta, paced to the target
+/// frame rate. Stops when the window closes or after `seconds` of unscaled time. Returns the exit
+/// code: 0, or 1 (with a line on stderr) when no display or renderer is available.
+int RunWindow(ll::World& world, std::optional<double> seconds, int windowWidth, int windowHeight);
+
+}  // namespace lastline
