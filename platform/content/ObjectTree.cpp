@@ -1,5 +1,6 @@
 #include "platform/content/ObjectTree.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <unordered_map>
 
@@ -70,6 +71,11 @@ void ReadNodeShape(const nlohmann::json& json, TreeNode& node, LoadContext& ctx,
     } else if (std::find(extraKeys.begin(), extraKeys.end(), key) == extraKeys.end())
       ctx.Error("unknown key \"" + key + "\" of an object");
   }
+  // The rectangle is part of the object's placement: it wakes first, so that the other components'
+  // creation steps see it placed.
+  auto rect = std::find_if(node.components.begin(), node.components.end(),
+                           [](const ComponentSpec& c) { return c.typeName == kRectType; });
+  if (rect != node.components.end()) std::rotate(node.components.begin(), rect, rect + 1);
   if (!node.id.empty())
     for (auto& c : node.components)
       if (c.type) ids[node.id].push_back(c.type);

@@ -3,6 +3,7 @@
 
 #include "platform/content/ObjectTree.h"
 #include "platform/core/World.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/support/Probe.h"
 #include "tests/support/TempContent.h"
 
@@ -66,6 +67,18 @@ TEST_F(Instantiate, AtAPositionAndRotationUnderAParent) {
   ll::Vec3 barrel = copy.Children().at(0)->Position();  // (0, 2) turned half way round
   EXPECT_NEAR(barrel.x, 110, 1e-4);
   EXPECT_NEAR(barrel.y, 3, 1e-4);
+}
+
+TEST_F(Instantiate, TheRectangleWakesBeforeTheOtherComponents) {
+  test::TempDir other;
+  ll::ContentErrors errs;
+  auto content = test::LoadFiles(other, {{"t/Panel.json", R"({"kind": "Template", "name": "Panel",
+                     "components": [{"type": "Probe"}], "rect": {"sizeDelta": [10, 10]}})"}}, errs);
+  ASSERT_FALSE(errs.HasErrors());
+  ll::World world;
+  auto& panel = world.Instantiate(*content->Get<ll::ObjectTree>("t/Panel"));
+  ASSERT_EQ(panel.Components().size(), 2u);
+  EXPECT_NE(dynamic_cast<ll::RectTransform*>(panel.Components()[0].get()), nullptr);
 }
 
 TEST_F(Instantiate, SceneLoadReplacesEverythingButWhatIsKept) {
