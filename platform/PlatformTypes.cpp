@@ -3,6 +3,7 @@
 #include "platform/anim/AnimTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/content/Manifest.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
 
@@ -14,6 +15,7 @@ void RegisterPlatformTypes(TypeRegistry& registry) {
   RegisterRenderTypes(registry);
   RegisterAnimTypes(registry);
   RegisterUiTypes(registry);
+  RegisterPhysicsTypes(registry);
 }
 
 }  // namespace ll
