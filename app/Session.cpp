@@ -85,7 +85,8 @@ int RunWindowed(const Options& options) {
   auto session = Session::Open(options, std::cerr, std::cout);
   if (!session) return 2;
   session->World().Get<ll::Audio>().UseDevice();
-  return RunWindow(session->World(), options.seconds, options.windowWidth, options.windowHeight);
+  return RunWindow(session->World(), options.seconds, options.windowWidth, options.windowHeight,
+                   [&session] { session->BeforeFrame(); });
 }
 
 }  // namespace lastline

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <map>
+#include <string>
 
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
@@ -87,7 +89,8 @@ bool PollEvents(PointerFeed& feed) {
   return open;
 }
 
-int Play(ll::World& world, ll::WindowBackend& window, std::optional<double> seconds) {
+int Play(ll::World& world, ll::WindowBackend& window, std::optional<double> seconds,
+         const std::function<void()>& beforeFrame) {
   auto& renderer = world.Get<ll::Renderer>();
   if (std::string problem = renderer.Attach(&window); !problem.empty()) {
     std::cerr << "lastline: " << problem << '\n';
@@ -100,6 +103,7 @@ int Play(ll::World& world, ll::WindowBackend& window, std::optional<double> seco
   while (PollEvents(feed) && !(seconds && world.Time().unscaledTime >= *seconds)) {
     if (auto size = screen.TakeResolutionRequest()) window.Resize(size->width, size->height);
     Uint64 now = SDL_GetPerformanceCounter();
+    if (beforeFrame) beforeFrame();
     world.Step(static_cast<double>(now - last) / ticks);  // draws and presents in its render phase
     last = now;
     // Vsync may already have waited; the target rate caps displays that refresh faster or not at all.
@@ -113,9 +117,19 @@ int Play(ll::World& world, ll::WindowBackend& window, std::optional<double> seco
 
 }  // namespace
 
-int RunWindow(ll::World& world, std::optional<double> seconds, int windowWidth, int windowHeight) {
+int RunWindow(ll::World& world, std::optional<double> seconds, int windowWidth, int windowHeight,
+              const std::function<void()>& beforeFrame) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::cerr << "lastline: no display available (" << SDL_GetError() << ")\n";
+    return 1;
+  }
+  // With no display SDL falls back to drivers that show nothing; only a caller who asked for one
+  // (tests set SDL_VIDEODRIVER) wants a window nobody can see.
+  std::string driver = SDL_GetCurrentVideoDriver();
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    std::cerr << "lastline: no display available (only SDL's " << driver << " video driver works here)\n";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return 1;
   }
   int code;
@@ -125,7 +139,7 @@ int RunWindow(ll::World& world, std::optional<double> seconds, int windowWidth, 
       std::cerr << "lastline: no display available (" << window.Problem() << ")\n";
       code = 1;
     } else {
-      code = Play(world, window, seconds);
+      code = Play(world, window, seconds, beforeFrame);
     }
   }
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

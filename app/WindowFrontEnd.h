@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 
 #include "platform/core/World.h"
@@ -9,6 +10,8 @@ namespace lastline {
 /// mouse and touch go to the pointer path, each frame steps by the real delta, paced to the target
 /// frame rate. Stops when the window closes or after `seconds` of unscaled time. Returns the exit
 /// code: 0, or 1 (with a line on stderr) when no display or renderer is available.
-int RunWindow(ll::World& world, std::optional<double> seconds, int windowWidth, int windowHeight);
+/// `beforeFrame` runs before every step (the script driver feeds its input there).
+int RunWindow(ll::World& world, std::optional<double> seconds, int windowWidth, int windowHeight,
+              const std::function<void()>& beforeFrame = {});
 
 }  // namespace lastline

@@ -61,8 +61,10 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
   Quat rotation = Rotation();
   Vec3 scale = WorldScaleOf(this);
   if (parent_) std::erase(parent_->children_, this);
+  else world_->SetRoot(*this, false);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  else world_->SetRoot(*this, true);
   if (keepWorld) {
     SetPosition(position);
     SetRotation(rotation);

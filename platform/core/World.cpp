@@ -90,6 +90,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
   auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), detail::AllocateSlot()));
   GameObject& ref = *object;
   objects_.push_back(std::move(object));
+  roots_.push_back(&ref);
   if (parent) ref.SetParent(parent, false);
   return ref;
 }
@@ -111,11 +112,9 @@ void World::KeepAcrossLoads(GameObject& object) {
   root->keepAcrossLoads_ = true;
 }
 
-std::vector<GameObject*> World::Roots() const {
-  std::vector<GameObject*> roots;
-  for (auto& o : objects_)
-    if (!o->parent_) roots.push_back(o.get());
-  return roots;
+void World::SetRoot(GameObject& object, bool isRoot) {
+  if (isRoot) roots_.push_back(&object);
+  else std::erase(roots_, &object);
 }
 
 void World::Register(Component& component) {
@@ -143,6 +142,7 @@ void World::RemoveDestroyedObjects() {
   // Components go before their objects so their destructors may still read their object.
   for (auto& o : objects_)
     if (o->destroyed_) o->components_.clear();
+  std::erase_if(roots_, [](GameObject* o) { return o->destroyed_; });
   std::erase_if(objects_, [](auto& o) { return o->destroyed_; });
 }
 
@@ -150,7 +150,7 @@ void World::LoadRequestedScene() {
   if (pendingScene_.empty()) return;
   std::string name = std::move(pendingScene_);
   pendingScene_.clear();
-  for (auto* root : Roots())
+  for (auto* root : roots_)
     if (!root->keepAcrossLoads_) Destroy(*root);
   RemoveDestroyedObjects();
   if (trace_.Enabled()) trace_.Emit("scene", {{"name", name}});

@@ -64,8 +64,9 @@ class World {
       if (auto* t = dynamic_cast<T*>(c); t && c->Object().ActiveInHierarchy()) return t;
     return nullptr;
   }
-  /// Root objects in creation order.
-  std::vector<GameObject*> Roots() const;
+  /// Root objects, in the order they became roots (creation order unless re-parented).
+  /// Warning: the list changes as objects are created, re-parented and removed.
+  const std::vector<GameObject*>& Roots() const { return roots_; }
   std::size_t ObjectCount() const { return objects_.size(); }
 
   // --- content and scenes ---
@@ -111,6 +112,8 @@ class World {
 
   /// Called by GameObject::Attach.
   void Register(Component& component);
+  /// Called by GameObject::SetParent when an object stops or starts being a root.
+  void SetRoot(GameObject& object, bool isRoot);
 
  private:
   struct RoutineRecord {
@@ -145,6 +148,7 @@ class World {
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
   std::vector<Component*> components_;                 // creation order
+  std::vector<GameObject*> roots_;
   std::vector<Component*> awaitingStart_;
   bool anyDestroyed_ = false;
 

@@ -11,7 +11,9 @@ struct Bitmap {
   std::vector<std::uint8_t> rgba;
 
   Bitmap() = default;
+  /// A transparent picture of w × h pixels.
   Bitmap(int w, int h) : width(w), height(h), rgba(static_cast<std::size_t>(w) * h * 4, 0) {}
+  /// The four bytes of pixel (x, y), y counted from the top.
   std::uint8_t* Pixel(int x, int y) { return rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4; }
   const std::uint8_t* Pixel(int x, int y) const { return rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4; }
 };

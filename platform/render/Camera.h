@@ -35,7 +35,9 @@ class Camera : public Component {
   }
 
   Camera() = default;
+  /// Leaves the renderer's cameras.
   ~Camera() override;
+  /// Joins the renderer's cameras, which draw in creation order.
   void Awake() override;
 
   /// The viewport in canvas pixels.

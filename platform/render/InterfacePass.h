@@ -12,6 +12,7 @@ class World;
 /// before their children and later siblings over earlier ones (the order hit tests use too).
 class InterfacePass {
  public:
+  /// Draws every root's tree of elements, in root creation order.
   void Draw(Painter& painter, World& world);
 
  private:

@@ -25,9 +25,11 @@ class Painter {
   /// Empty when everything can be drawn; else why not (a missing font).
   const std::string& Problem() const { return texts_.Problem(); }
 
+  /// Fills the whole target, letter-box bars included.
   void Clear(Color color);
   /// Limits drawing to `rect`; nullptr lifts the limit.
   void Clip(const Rect* rect);
+  /// A plain rectangle, blended by the colour's alpha.
   void FillRect(const Rect& rect, Color color);
   /// The sprite stretched over `rect`, tinted, turned `degrees` counter-clockwise about its centre.
   void DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, float degrees = 0, bool flipX = false,

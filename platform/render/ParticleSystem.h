@@ -34,7 +34,9 @@ class ParticleSystem : public Component {
   }
 
   ParticleSystem() = default;
+  /// Leaves the renderer's list.
   ~ParticleSystem() override;
+  /// Joins the renderer's list, and bursts at once when `playOnAwake` says so.
   void Awake() override;
   /// Advances the particles by the scaled delta.
   void Update() override;
@@ -44,6 +46,7 @@ class ParticleSystem : public Component {
   /// True from Play until the last particle of the burst has died.
   bool IsPlaying() const { return !particles_.empty(); }
 
+  /// The live particles of the current burst.
   const std::vector<Particle>& Particles() const { return particles_; }
   /// The colour of a particle at its age: `color`, fading out to transparent.
   Color ColorOf(const Particle& particle) const;

@@ -32,9 +32,10 @@ class Renderer : public FrameSystem {
   /// The fonts labels use from the next Attach or DrawOnce on.
   void SetFontFiles(FontFiles fonts) { fonts_ = std::move(fonts); }
 
+  /// Draws and presents the frame when a back end is attached.
   void RenderPhase() override;
 
-  // The drawn components announce themselves in their creation step and leave in their destructor.
+  /// The drawn components announce themselves in their creation step and leave in their destructor.
   void Add(SpriteRenderer& sprite) { sprites_.push_back(&sprite); }
   void Remove(SpriteRenderer& sprite) { std::erase(sprites_, &sprite); }
   void Add(Camera& camera) { cameras_.push_back(&camera); }

@@ -23,6 +23,7 @@ class Screen : public FrameSystem {
   explicit Screen(World&) {}
   /// Width of the design canvas in pixels (the window back end scales it to the window).
   int Width() const { return kCanvasWidth; }
+  /// Height of the design canvas in pixels.
   int Height() const { return kCanvasHeight; }
   /// Asks for a window of that many pixels; the window front end applies it, headless runs ignore it.
   void SetResolution(int width, int height) { requested_ = Resolution{width, height}; }

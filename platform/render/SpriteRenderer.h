@@ -22,10 +22,14 @@ class SpriteRenderer : public Component, public Visual {
   }
 
   SpriteRenderer() = default;
+  /// Leaves the renderer's list.
   ~SpriteRenderer() override;
+  /// Joins the renderer's list of world sprites.
   void Awake() override;
 
+  /// Shows `animated` from now on (an animation's sprite track).
   void SetAnimatedSprite(const Sprite* animated) override { sprite = animated; }
+  /// Multiplies the drawn alpha by `alpha` (an animation's alpha track).
   void SetAnimatedAlpha(float alpha) override { animatedAlpha_ = alpha; }
 
   /// The colour drawn this frame: `color` with the animated alpha applied.

@@ -30,7 +30,7 @@ GameObject* TopmostIn(GameObject& object, Vec2 point) {
 }  // namespace
 
 GameObject* HitTest(World& world, Vec2 point) {
-  auto roots = world.Roots();
+  const auto& roots = world.Roots();
   for (auto it = roots.rbegin(); it != roots.rend(); ++it)
     if (GameObject* hit = TopmostIn(**it, point)) return hit;
   return nullptr;

@@ -15,8 +15,8 @@ struct RunResult {
   std::string output;  // stdout and stderr together
 };
 
-RunResult Lastline(const std::string& arguments) {
-  std::string command = std::string(LASTLINE_BINARY) + " " + arguments + " 2>&1";
+RunResult Lastline(const std::string& arguments, const std::string& prefix = "") {
+  std::string command = prefix + std::string(LASTLINE_BINARY) + " " + arguments + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   std::string output;
   std::array<char, 4096> buffer{};
@@ -36,6 +36,9 @@ TEST(CommandLine, ExitCodesAndUsage) {
                                    {"--headless", 2, "--seconds"},
                                    {"--headless --seconds -1", 2, "seconds"},
                                    {"--headless --seconds 1 --dt 0", 2, "dt"},
+                                   {"--seconds 1 --screenshot x.png", 2, "--screenshot needs --headless"},
+                                   {"--window 12by5", 2, "WIDTHxHEIGHT"},
+                                   {"--headless --seconds 1 --script /nonexistent/script.txt", 2, "script"},
                                    {"check --content /nonexistent/lastline", 2, "does not exist"}}) {
     RunResult run = Lastline(c.arguments);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << "\n" << run.output;
@@ -58,6 +61,37 @@ TEST(CommandLine, ShippedContentChecksCleanAndRunsHeadless) {
   EXPECT_EQ(Lastline("check").exitCode, 0);
   RunResult run = Lastline("--headless --seconds 1 --trace --data-dir " + data.Path().string());
   EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+TEST(CommandLine, WindowWithNoDisplaySaysSoAndFails) {
+  test::TempDir data;
+  RunResult run = Lastline("--seconds 1 --data-dir " + data.Path().string(), "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
+}
+
+TEST(CommandLine, HeadlessScreenshotWritesAPng) {
+  test::TempDir data;
+  auto png = data.Path() / "shot.png";
+  RunResult run = Lastline("--headless --seconds 0.5 --screenshot " + png.string() + " --data-dir " + data.Path().string());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_GT(std::filesystem::file_size(png), 1000u);
+}
+
+TEST(CommandLine, ScriptIsCheckedBeforeTheRunAndDrivesThePointer) {
+  test::TempDir data;
+  data.Write("bad.txt", "0.5 press Canvas/TopBar/Restart\nsoon pointer down 1 2\n");
+  RunResult bad = Lastline("--headless --seconds 1 --script " + (data.Path() / "bad.txt").string());
+  EXPECT_EQ(bad.exitCode, 2) << bad.output;
+  EXPECT_NE(bad.output.find("bad.txt:2:"), std::string::npos) << bad.output;
+
+  data.Write("restart.txt", "# the restart button starts the stage again\n0.5 press Canvas/TopBar/Restart\n");
+  RunResult run = Lastline("--headless --seconds 1 --trace --script " + (data.Path() / "restart.txt").string() +
+                           " --data-dir " + data.Path().string());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  std::size_t first = run.output.find("\"message\":\"Game Start\"");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(run.output.find("\"message\":\"Game Start\"", first + 1), std::string::npos) << run.output;
 }
 
 TEST(CommandLine, BadContentRefusesToStart) {

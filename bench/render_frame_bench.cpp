@@ -1,0 +1,78 @@
+// Cost of one offscreen frame: 200 world sprites and 30 labels on the software renderer.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "bench/AllocationCounter.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/OffscreenBackend.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+struct BenchScene {
+  std::vector<ll::Sprite> sprites;
+  ll::World world;
+  ll::OffscreenBackend backend;
+
+  explicit BenchScene(bool turning) {
+    sprites.push_back(ll::Sprite::FromShape({ll::ShapeKind::Circle, {100, 100}, {1, 0.3f, 0.2f, 1}, {4, {0, 0, 0, 1}}, 0, 0}));
+    sprites.push_back(ll::Sprite::FromShape({ll::ShapeKind::RoundedRect, {120, 90}, {0.2f, 0.6f, 1, 1}, {}, 16, 0}));
+    sprites.push_back(ll::Sprite::FromShape({ll::ShapeKind::Ring, {100, 100}, {1, 1, 0.4f, 1}, {}, 0, 12}));
+    world.CreateObject("Camera").AddComponent<ll::Camera>().orthographicSize = 9.6f;
+    for (int i = 0; i < 200; ++i) {
+      auto& object = world.CreateObject("Sprite" + std::to_string(i));
+      object.SetPosition({-5 + (i % 20) * 0.5f, -8 + (i / 20) * 1.6f, 0});
+      if (turning) object.SetLocalRotation(ll::Quat::FromZDegrees(i * 7.f));
+      auto& drawn = object.AddComponent<ll::SpriteRenderer>();
+      drawn.sprite = &sprites[i % sprites.size()];
+      drawn.sortingOrder = i % 5;
+      drawn.size = {0.6f + (i % 3) * 0.2f, 0.6f + (i % 3) * 0.2f};
+    }
+    auto& canvas = world.CreateObject("Canvas");
+    auto& full = canvas.AddComponent<ll::RectTransform>();
+    full.anchorMin = {0, 0};
+    full.anchorMax = {1, 1};
+    for (int i = 0; i < 30; ++i) {
+      auto& object = world.CreateObject("Label" + std::to_string(i), &canvas);
+      auto& rect = object.AddComponent<ll::RectTransform>();
+      rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+      rect.sizeDelta = {340, 60};
+      rect.SetAnchoredPosition({20 + (i % 3) * 350.f, 20 + (i / 3) * 190.f});
+      auto& label = object.AddComponent<ll::Text>();
+      label.text = "Wave " + std::to_string(i + 1) + " - 12,345";
+      label.fontSize = 36;
+    }
+    world.Step(1.0 / 60);
+  }
+};
+
+// A steady frame: every texture made already, as in play.
+void SteadyFrame(benchmark::State& state) {
+  BenchScene scene(state.range(0) != 0);
+  auto& renderer = scene.world.Get<ll::Renderer>();
+  if (auto problem = renderer.Attach(&scene.backend); !problem.empty()) return state.SkipWithError(problem.c_str());
+  renderer.RenderPhase();
+  long long before = bench::allocations.load();
+  for (auto _ : state) renderer.RenderPhase();
+  state.counters["allocs/frame"] =
+      static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations());
+  renderer.Attach(nullptr);
+}
+BENCHMARK(SteadyFrame)->Arg(0)->Arg(1)->ArgName("turning")->Unit(benchmark::kMillisecond);
+
+// The first frame on a fresh back end: every sprite size rasterised, every label rendered.
+void FirstFrame(benchmark::State& state) {
+  BenchScene scene(false);
+  auto& renderer = scene.world.Get<ll::Renderer>();
+  for (auto _ : state)
+    if (auto problem = renderer.DrawOnce(scene.backend); !problem.empty()) return state.SkipWithError(problem.c_str());
+}
+BENCHMARK(FirstFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
