@@ -22,6 +22,14 @@
 #include "Scripts/Managers/SoundManager.h"
 #include "Scripts/SFXData.h"
 #include "Scripts/Struct/RunnerData.h"
+#include "Scripts/Entity/Attacker.h"
+#include "Scripts/Entity/Hp.h"
+#include "Scripts/Entity/Move.h"
+#include "Scripts/Entity/Projectile.h"
+#include "Scripts/Entity/Unit.h"
+#include "Scripts/EntitySpawner.h"
+#include "Scripts/Tower.h"
+#include "Scripts/TowerSpawner.h"
 #include "platform/content/TypeRegistry.h"
 
 void RegisterGameTypes(ll::TypeRegistry& registry) {
@@ -49,6 +57,14 @@ void RegisterGameTypes(ll::TypeRegistry& registry) {
   registry.AddComponent<TextModule>("TextModule");
   registry.AddComponent<TextSpawner>("TextSpawner");
   registry.AddComponent<SpawnTextElement>("SpawnTextElement");
+  registry.AddComponent<Hp>("Hp");
+  registry.AddComponent<Unit>("Unit");
+  registry.AddComponent<Attacker>("Attacker");
+  registry.AddComponent<Move>("Move");
+  registry.AddComponent<Projectile>("Projectile");
+  registry.AddComponent<EntitySpawner>("EntitySpawner");
+  registry.AddComponent<TowerSpawner>("TowerSpawner");
+  registry.AddComponent<Tower>("Tower");
 
   registry.AddValidator(CheckStageCatalogues);
 }

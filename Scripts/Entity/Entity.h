@@ -1,9 +1,12 @@
 #pragma once
 #include "Scripts/Entity/Hurtable.h"
+#include "platform/anim/Animator.h"
 
 /// Every combatant: registered with the EntityManager, which calls UpdateLogic once per frame.
 class Entity : public Hurtable {
  public:
+  ll::Ref<ll::Animator> animator;  // the combatant's body animation
+
   /// Registers an entity placed in the scene by hand; spawned ones are registered already.
   void Start() override;
   bool IsSameTeam(Team team) const { return team == _team; }
@@ -13,6 +16,7 @@ class Entity : public Hurtable {
   template <class Self>
   static void Describe(ll::Fields<Self>& f) {
     Hurtable::Describe(f);
+    f("animator", &Entity::animator);
   }
 
  protected:

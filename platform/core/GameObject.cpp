@@ -8,11 +8,7 @@ namespace ll {
 
 namespace {
 Quat Conjugate(Quat q) { return {-q.x, -q.y, -q.z, q.w}; }
-Vec3 WorldScaleOf(const GameObject* o) {
-  Vec3 s{1, 1, 1};
-  for (; o; o = o->Parent()) s = s * o->LocalScale();
-  return s;
-}
+Vec3 WorldScaleOf(const GameObject* o) { return o ? o->WorldScale() : Vec3{1, 1, 1}; }
 Vec3 SafeDivide(Vec3 a, Vec3 b) {
   return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0, b.z != 0 ? a.z / b.z : 0};
 }
@@ -43,6 +39,12 @@ void GameObject::SetPosition(Vec3 world) {
   }
   Vec3 relative = Conjugate(parent_->Rotation()) * (world - parent_->Position());
   localPosition_ = SafeDivide(relative, WorldScaleOf(parent_));
+}
+
+Vec3 GameObject::WorldScale() const {
+  Vec3 s = localScale_;
+  for (auto* o = parent_; o; o = o->parent_) s = s * o->localScale_;
+  return s;
 }
 
 Quat GameObject::Rotation() const {

@@ -46,6 +46,8 @@ class GameObject {
   Vec3 Position() const;
   void SetPosition(Vec3 world);
   Quat Rotation() const;
+  /// The product of the local scales from here to the root (rotation ignored).
+  Vec3 WorldScale() const;
   void SetRotation(Quat world);
   /// Moves by `delta` in world space.
   void Translate(Vec3 delta) { SetPosition(Position() + delta); }

@@ -7,14 +7,6 @@
 
 namespace ll {
 
-namespace {
-Vec3 WorldScale(const GameObject& object) {
-  Vec3 scale = object.LocalScale();
-  for (const GameObject* p = object.Parent(); p; p = p->Parent()) scale = scale * p->LocalScale();
-  return scale;
-}
-}  // namespace
-
 CircleCollider::~CircleCollider() {
   if (system_) system_->Remove(*this);
 }
@@ -28,12 +20,12 @@ Vec2 CircleCollider::WorldCenter() const {
   const GameObject& object = Object();
   Vec3 position = object.Position();
   if (offset == Vec2{}) return position.XY();  // the usual case skips two walks up the parents
-  Vec3 scale = WorldScale(object);
+  Vec3 scale = object.WorldScale();
   return (position + object.Rotation() * Vec3{offset.x * scale.x, offset.y * scale.y, 0}).XY();
 }
 
 float CircleCollider::WorldRadius() const {
-  Vec3 scale = WorldScale(Object());
+  Vec3 scale = Object().WorldScale();
   return std::max(radius, 0.f) * std::max(std::abs(scale.x), std::abs(scale.y));
 }
 

@@ -12,12 +12,6 @@ namespace ll {
 
 namespace {
 
-Vec3 WorldScale(const GameObject& object) {
-  Vec3 scale = object.LocalScale();
-  for (const GameObject* p = object.Parent(); p; p = p->Parent()) scale = scale * p->LocalScale();
-  return scale;
-}
-
 // A sprite may be turned, so the test uses the circle around it; off-screen sprites are never
 // rasterised, which matters when a camera looks at a small part of a large field.
 bool MayShow(Vec2 centre, float width, float height, const Rect& view) {
@@ -29,7 +23,7 @@ bool MayShow(Vec2 centre, float width, float height, const Rect& view) {
 void DrawSprite(Painter& painter, const Camera& camera, const Rect& view, const SpriteRenderer& drawn) {
   if (!drawn.sprite) return;
   const GameObject& object = drawn.Object();
-  Vec3 scale = WorldScale(object);
+  Vec3 scale = object.WorldScale();
   Vec2 size = drawn.BaseSize();
   float pixels = camera.PixelsPerUnit();
   float width = size.x * std::abs(scale.x) * pixels, height = size.y * std::abs(scale.y) * pixels;

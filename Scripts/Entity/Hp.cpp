@@ -1,0 +1,61 @@
+#include "Scripts/Entity/Hp.h"
+
+#include "Scripts/Entity/Entity.h"
+#include "Scripts/Managers/EffectPlayer.h"
+#include "Scripts/Managers/SoundManager.h"
+#include "platform/core/World.h"
+
+void Hp::Init(const HpData& hpData, ll::Ref<ll::Animator> animator) {
+  _animator = animator;
+  isDead_ = false;
+  _hpData = &hpData;
+  HpInit();
+}
+
+void Hp::Init(const HpData& hpData, std::function<void(float)> hpAction) {
+  isDead_ = false;
+  _hpData = &hpData;
+  _hpAction = std::move(hpAction);
+  HpInit();
+}
+
+void Hp::HpInit() {
+  hp = _hpData->MaxHp;
+  UpdateSlider();
+}
+
+void Hp::UpdateSlider() {
+  float fraction = Fraction();
+  if (_hpAction) _hpAction(fraction);
+  if (!hpSlider) return;
+  hpSlider->SetValue(fraction);
+  // The slider's clamp decides: overkill reads as empty, and a full bar is not shown at all.
+  hpSlider->Object().SetActive(hpSlider->value < 1);
+}
+
+void Hp::Damaged(float damage) { Damaged(damage, Object().Position()); }
+
+void Hp::Damaged(float damage, ll::Vec3 damagedPosition) {
+  hp -= damage;
+  UpdateSlider();
+  if (hp <= 0) {
+    // The killing blow is silent; the death sequence gives the feedback.
+    isDead_ = true;
+    return;
+  }
+  if (SoundManager::Instance) SoundManager::Instance->PlaySFX(SoundType::Hurt);
+  if (EffectPlayer::Instance) EffectPlayer::Instance->PlayEffect(_hpData->HurtEffectType, damagedPosition);
+}
+
+void Hp::Dead(Entity& entity) { StartRoutine(DeadDelay(&entity)); }
+
+ll::Routine Hp::DeadDelay(ll::Ref<Entity> entity) {
+  if (_animator) _animator->Play("Dead");
+  ll::Wait delay{_hpData->DeadDelay};
+  co_await delay;
+  // A stage restart may have removed the body meanwhile: then nothing is left to bury.
+  if (!entity) co_return;
+  if (EffectPlayer::Instance) EffectPlayer::Instance->PlayEffect(_hpData->DeadEffectType, Object().Position());
+  if (SoundManager::Instance) SoundManager::Instance->PlaySFX(SoundType::Dead);
+  GetWorld().Destroy(entity->Object());
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include <functional>
+
+#include "Scripts/Data/HpData.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Slider.h"
+
+class Entity;
+
+/// Health of one combatant: takes damage, keeps its displays current, gives hit feedback, marks
+/// death and runs the death sequence. Its own position is the default hit point and the place of
+/// the death effect.
+class Hp : public ll::Component {
+ public:
+  float hp = 0;  // replaced by MaxHp at initialisation; never clamped, so overkill goes below 0
+  ll::Ref<ll::Slider> hpSlider;  // small bar over a unit, shown only below full health; may be absent
+
+  const HpData* _hpData = nullptr;
+  ll::Ref<ll::Animator> _animator;           // may be absent: then death plays no "Dead" state
+  std::function<void(float)> _hpAction;      // field mode only: receives the health fraction
+
+  /// True once health has reached 0 or less; only an initialiser sets it back.
+  bool IsDead() const { return isDead_; }
+
+  /// Unit mode: health from `hpData`, the slider (if any) refreshed.
+  void Init(const HpData& hpData, ll::Ref<ll::Animator> animator);
+  /// Field mode: the listener is told the health fraction now (1) and after every change.
+  void Init(const HpData& hpData, std::function<void(float)> hpAction);
+
+  /// Damage at this component's own position.
+  void Damaged(float damage);
+  /// Damage that lands at `damagedPosition` (where the hurt effect plays). Never refused, not even
+  /// once dead; the killing hit and later ones give no feedback.
+  void Damaged(float damage, ll::Vec3 damagedPosition);
+  /// Starts the death sequence of `entity`: "Dead" animation, DeadDelay seconds, effect, sound, gone.
+  void Dead(Entity& entity);
+
+  static void Describe(ll::Fields<Hp>& f) { f("hp", &Hp::hp)("hpSlider", &Hp::hpSlider); }
+
+ private:
+  void HpInit();
+  void UpdateSlider();
+  float Fraction() const { return hp / _hpData->MaxHp; }
+  ll::Routine DeadDelay(ll::Ref<Entity> entity);
+
+  bool isDead_ = false;
+};

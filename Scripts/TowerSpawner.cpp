@@ -1,0 +1,3 @@
+#include "Scripts/TowerSpawner.h"
+
+void TowerSpawner::Init(const TowerInfo&, Team) {}
