@@ -67,4 +67,5 @@ void RegisterGameTypes(ll::TypeRegistry& registry) {
   registry.AddComponent<Tower>("Tower");
 
   registry.AddValidator(CheckStageCatalogues);
+  registry.AddValidator(CheckUnitRecords);
 }

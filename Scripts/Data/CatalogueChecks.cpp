@@ -5,6 +5,10 @@
 #include <string>
 
 #include "Scripts/Data/StageEntityData.h"
+#include "Scripts/Entity/Projectile.h"
+#include "Scripts/Entity/Unit.h"
+#include "platform/content/ObjectTree.h"
+#include "platform/content/TypeInfo.h"
 #include "platform/content/ContentDb.h"
 
 namespace {
@@ -24,7 +28,31 @@ void CheckStage(const StageEntityInfo& stage, std::size_t index, const std::stri
       errors.Error(file, StagePointer(index, "entityDatas/" + std::to_string(i)), "a unit kind on sale must be set");
 }
 
+/// Whether the template's root object carries a component of type T.
+template <class T>
+bool RootHas(const ll::ObjectTree& tree) {
+  if (tree.roots.empty()) return false;
+  for (auto& c : tree.roots.front().components)
+    if (c.type && c.type->IsA<T>()) return true;
+  return false;
+}
+
 }  // namespace
+
+void CheckUnitRecords(const ll::ContentDb& db, ll::ContentErrors& errors) {
+  for (const ll::AssetEntry* entry : db.AllOf<EntityData>()) {
+    auto& unit = *static_cast<const EntityData*>(entry->value.get());
+    const std::string& file = entry->file;
+    if (!unit.visualData.fab) errors.Error(file, "/visualData/fab", "a unit needs its body template");
+    else if (!RootHas<Unit>(*unit.visualData.fab))
+      errors.Error(file, "/visualData/fab", "the body template \"" + unit.visualData.fab->id + "\" has no Unit on its root");
+    if (unit.attackerData.Projectile && !RootHas<Projectile>(*unit.attackerData.Projectile))
+      errors.Error(file, "/attackerData/Projectile",
+                   "the projectile template \"" + unit.attackerData.Projectile->id + "\" has no Projectile on its root");
+    if (unit.spawnCooldown <= 0) errors.Error(file, "/spawnCooldown", "a cell's wait must be above 0 seconds");
+    if (unit.hpData.MaxHp <= 0) errors.Error(file, "/hpData/MaxHp", "a unit's health must be above 0");
+  }
+}
 
 void CheckStageCatalogues(const ll::ContentDb& db, ll::ContentErrors& errors) {
   for (const ll::AssetEntry* entry : db.AllOf<StageEntityData>()) {

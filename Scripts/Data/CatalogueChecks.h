@@ -8,3 +8,7 @@ class ContentErrors;
 /// What the game relies on in the stage catalogues, beyond what each file says by itself:
 /// at least one stage, stage numbers unique and without gaps, every reference a stage uses set.
 void CheckStageCatalogues(const ll::ContentDb& db, ll::ContentErrors& errors);
+
+/// What spawning and fighting rely on in every unit record: a body template that is a unit, a
+/// projectile template that is a projectile, a wait and a health above 0.
+void CheckUnitRecords(const ll::ContentDb& db, ll::ContentErrors& errors);

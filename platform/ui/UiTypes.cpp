@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/SliderSpriteFill.h"
 #include "platform/ui/Text.h"
 
 namespace ll {
@@ -18,6 +19,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
   registry.AddComponent<Text>("Text");
   registry.AddComponent<Button>("Button");
   registry.AddComponent<GridLayoutGroup>("GridLayoutGroup");
+  registry.AddComponent<SliderSpriteFill>("SliderSpriteFill");
 }
 
 }  // namespace ll

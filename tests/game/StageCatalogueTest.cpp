@@ -26,7 +26,9 @@ std::unique_ptr<Loaded> LoadCatalogue(const std::string& stages) {
                           {{"stages.json", R"({"kind": "StageEntityData", "stageInfos": [)" + stages + "]}"},
                            {"f.json", R"({"kind": "PlayerFieldData"})"},
                            {"w.json", R"({"kind": "StageWaveData", "stageWaveInfo": {"wave": [{"delayTime": 1}]}})"},
-                           {"u.json", R"({"kind": "EntityData", "cellGrade": 1})"}},
+                           {"u.json", R"({"kind": "EntityData", "cellGrade": 1, "spawnCooldown": 1,
+                                          "hpData": {"MaxHp": 5}, "visualData": {"fab": "body"}})"},
+                           {"body.json", R"({"kind": "Template", "name": "Body", "components": [{"type": "Unit"}]})"}},
                           l->errors);
   l->catalogue = l->db->Get<StageEntityData>("stages");
   return l;
@@ -72,6 +74,32 @@ TEST(StageCatalogue, ChecksReportWhatTheRunnerReliesOn) {
     EXPECT_TRUE(found) << c.expected << "\n" << testing::PrintToString(Messages(l->errors));
   }
   EXPECT_TRUE(LoadCatalogue(Stage(1) + "," + Stage(2))->errors.All().empty());
+}
+
+TEST(StageCatalogue, UnitRecordsNeedABodyThatIsAUnit) {
+  struct Case {
+    std::string unit;
+    std::string expected;
+  };
+  for (auto& c : std::vector<Case>{
+           {R"("spawnCooldown": 1, "hpData": {"MaxHp": 5})", "u.json:/visualData/fab: a unit needs its body template"},
+           {R"("spawnCooldown": 1, "hpData": {"MaxHp": 5}, "visualData": {"fab": "plain"})", "has no Unit on its root"},
+           {R"("spawnCooldown": 1, "hpData": {"MaxHp": 5}, "visualData": {"fab": "body"}, "attackerData": {"Projectile": "plain"})",
+            "u.json:/attackerData/Projectile: the projectile template \"plain\" has no Projectile"},
+           {R"("spawnCooldown": 0, "hpData": {"MaxHp": 5}, "visualData": {"fab": "body"})", "u.json:/spawnCooldown"},
+           {R"("spawnCooldown": 1, "visualData": {"fab": "body"})", "u.json:/hpData/MaxHp"}}) {
+    test::TempDir dir;
+    ll::ContentErrors errors;
+    test::LoadFiles(dir,
+                    {{"u.json", R"({"kind": "EntityData", )" + c.unit + "}"},
+                     {"body.json", R"({"kind": "Template", "name": "Body", "components": [{"type": "Unit"}]})"},
+                     {"plain.json", R"({"kind": "Template", "name": "Plain"})"}},
+                    errors);
+    bool found = false;
+    for (auto& e : errors.All()) found |= e.ToString().find(c.expected) != std::string::npos;
+    EXPECT_TRUE(found) << c.expected << "\n" << testing::PrintToString(Messages(errors));
+    EXPECT_EQ(errors.All().size(), 1u) << testing::PrintToString(Messages(errors));
+  }
 }
 
 TEST(StageCatalogue, ProgressResetStartsOver) {
