@@ -71,10 +71,10 @@ TEST_F(UnitsShippedContent, EveryKindHasWhatItsUnitNeeds) {
   }
 }
 
-TEST_F(UnitsShippedContent, TheUnitSpawnerTemplateHasItsLanesAndLine) {
-  auto* tree = db->Get<ll::ObjectTree>("templates/UnitSpawner");
-  ASSERT_NE(tree, nullptr);
-  auto* spawner = world.Instantiate(*tree).GetComponent<EntitySpawner>();
+TEST_F(UnitsShippedContent, TheGameScenesUnitSpawnerHasItsLanesAndLine) {
+  world.SetContent(db.get());
+  ASSERT_TRUE(world.InstantiateScene("Game"));
+  auto* spawner = world.FindFirst<EntitySpawner>();
   ASSERT_NE(spawner, nullptr);
   EXPECT_TRUE(spawner->targetWall);
   ASSERT_FALSE(spawner->spawnPoints.empty());

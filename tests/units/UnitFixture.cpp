@@ -58,7 +58,7 @@ const std::map<std::string, std::string> kFixture = {
 std::string UnitRecord(const std::string& attacker, const std::string& extra) {
   return R"({"kind": "EntityData", "visualData": {"fab": "t/Unit"}, "attackerData": {)" + attacker +
          R"(}, "hpData": {"MaxHp": 10, "DeadDelay": 0.5, "HurtEffectType": "DamagedP", "DeadEffectType": "DeadP"},
-             "moveData": {"Speed": 6}, "cellGrade": 1, "scale": 1, "spawnCount": 1)" +
+             "moveData": {"Speed": 6}, "cellGrade": 1, "scale": 1, "spawnCooldown": 1, "spawnCount": 1)" +
          extra + "}";
 }
 
