@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Scripts/Entity/Entity.h"
+#include "Scripts/Entity/Unit.h"
 #include "platform/core/World.h"
 
 EntityManager::EntityList EntityManager::entities;
@@ -46,6 +47,42 @@ const EntityManager::EntityList& EntityManager::AttackableEntities(Team team) {
   for (auto& e : entities)
     if (e && e->_team != team) scratch_.push_back(e);
   return scratch_;
+}
+
+Entity* EntityManager::GetEntityByCondition(TargetCondition condition) {
+  // Candidates are walked in place, twice for a random pick, so that the query allocates nothing.
+  auto unitOf = [](const ll::Ref<Entity>& e) -> Unit* {
+    Entity* entity = e.TryGet();
+    return entity && entity->_team == Team::Player ? entity->Object().GetComponent<Unit>() : nullptr;
+  };
+  int count = 0;
+  for (auto& e : entities) count += unitOf(e) ? 1 : 0;
+  if (count == 0) return nullptr;
+  switch (condition) {
+    case TargetCondition::Random: {
+      int pick = ll::World::Current().GetRandom().Range(0, count);
+      for (auto& e : entities)
+        if (unitOf(e) && pick-- == 0) return e.TryGet();
+      return nullptr;
+    }
+    case TargetCondition::Weekest:
+    case TargetCondition::Strongest: {
+      Entity* best = nullptr;
+      int bestGrade = 0;
+      for (auto& e : entities) {
+        Unit* unit = unitOf(e);
+        if (!unit) continue;
+        int grade = unit->GetGrade();
+        bool better = condition == TargetCondition::Weekest ? grade < bestGrade : grade > bestGrade;
+        if (!best || better) {
+          best = e.TryGet();
+          bestGrade = grade;
+        }
+      }
+      return best;
+    }
+  }
+  return nullptr;
 }
 
 void EntityManager::EndGame(Team loseTeam) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "Scripts/Data/TargetCondition.h"
 #include "Scripts/Entity/Team.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -27,6 +28,9 @@ class EntityManager : public ll::Component {
   /// The registered combatants of every other team, in registration order.
   /// Warning: the list is the registry's own and changes with the next add or remove.
   static const EntityList& AttackableEntities(Team team);
+  /// A registered player unit picked by grade (ties to the earliest) or at random; nullptr when
+  /// there is none or the condition is unknown.
+  static Entity* GetEntityByCondition(TargetCondition condition);
   static bool IsEnd() { return !EntityUpdating; }
   static void EndGame(Team loseTeam);
   static void TowerEnd(Team team) { EndGame(team); }
