@@ -29,7 +29,7 @@ class Dummy : public Entity {
 
 std::string Record(const std::string& attack) {
   return R"({"kind": "EntityData", "visualData": {"fab": "t/Unit"}, "hpData": {"MaxHp": 10, "DeadDelay": 0.5},
-             "moveData": {"Speed": 2}, "cellGrade": 1, "scale": 1, "spawnCount": 1,
+             "moveData": {"Speed": 2}, "cellGrade": 1, "scale": 1, "spawnCooldown": 1, "spawnCount": 1,
              "attackerData": {"Damage": 1, "Range": 2, "Recovery": 1, )" +
          attack + "}}";
 }
