@@ -21,9 +21,18 @@ std::string GameObject::Path() const {
 }
 
 bool GameObject::ActiveInHierarchy() const {
-  for (auto* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
-  return true;
+  std::uint64_t epoch = world_->ActivityEpoch();
+  if (activeEpoch_ != epoch) {
+    activeInHierarchy_ = active_ && (!parent_ || parent_->ActiveInHierarchy());
+    activeEpoch_ = epoch;
+  }
+  return activeInHierarchy_;
+}
+
+void GameObject::SetActive(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  world_->ActivityChanged();
 }
 
 Vec3 GameObject::Position() const {
@@ -62,6 +71,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
   Vec3 position = Position();
   Quat rotation = Rotation();
   Vec3 scale = WorldScaleOf(this);
+  world_->ActivityChanged();
   if (parent_) std::erase(parent_->children_, this);
   else world_->SetRoot(*this, false);
   parent_ = parent;

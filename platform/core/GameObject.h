@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ class GameObject {
 
   bool ActiveSelf() const { return active_; }
   bool ActiveInHierarchy() const;
-  void SetActive(bool active) { active_ = active; }
+  void SetActive(bool active);
   /// True once Destroy was called; the object is removed at the end of that frame.
   bool IsDestroyed() const { return destroyed_; }
 
@@ -87,6 +88,10 @@ class GameObject {
   std::string name_;
   ObjectHandle handle_;
   bool active_ = true;
+  // ActiveInHierarchy runs for every component every frame; the answer is kept until any object's
+  // active flag or parent changes (which bumps the world's activity epoch).
+  mutable std::uint64_t activeEpoch_ = 0;
+  mutable bool activeInHierarchy_ = true;
   bool destroyed_ = false;
   bool keepAcrossLoads_ = false;
   GameObject* parent_ = nullptr;

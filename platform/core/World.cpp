@@ -90,8 +90,12 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
   auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), detail::AllocateSlot()));
   GameObject& ref = *object;
   objects_.push_back(std::move(object));
-  roots_.push_back(&ref);
-  if (parent) ref.SetParent(parent, false);
+  if (parent) {  // born a child: never in the root list, so templates of many objects stay linear
+    ref.parent_ = parent;
+    parent->children_.push_back(&ref);
+  } else {
+    roots_.push_back(&ref);
+  }
   return ref;
 }
 

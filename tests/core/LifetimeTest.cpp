@@ -65,6 +65,23 @@ TEST(Hierarchy, PathsSiblingOrderAndReparenting) {
   EXPECT_EQ(hud.Children(), (std::vector<ll::GameObject*>{&clock}));
 }
 
+TEST(Hierarchy, ActivityFollowsFlagsAndParentsAfterItWasRead) {
+  ll::World world;
+  auto& off = world.CreateObject("off");
+  auto& on = world.CreateObject("on");
+  auto& child = world.CreateObject("child", &off);
+  off.SetActive(false);
+  EXPECT_FALSE(child.ActiveInHierarchy());
+  child.SetParent(&on);
+  EXPECT_TRUE(child.ActiveInHierarchy());
+  on.SetActive(false);
+  EXPECT_FALSE(child.ActiveInHierarchy());
+  on.SetActive(true);
+  child.SetActive(false);
+  EXPECT_FALSE(child.ActiveInHierarchy());
+  EXPECT_TRUE(on.ActiveInHierarchy());
+}
+
 TEST(Transform, WorldPositionThroughRotatedAndScaledParents) {
   ll::World world;
   auto& parent = world.CreateObject("parent");
