@@ -10,8 +10,8 @@ namespace ll {
 
 namespace {
 
-const nlohmann::json* ControllerField(const ComponentSpec& spec) {
-  for (auto& [field, value] : spec.fields)
+const nlohmann::json* ControllerField(const AuthoredComponent& authored) {
+  for (auto& [field, value] : authored.fields)
     if (field->name == "controller") return &value;
   return nullptr;
 }
@@ -23,9 +23,9 @@ bool AnyComponentOffers(const TreeNode& node, const std::string& operation) {
 }
 
 void CheckNode(const ContentDb& db, const ObjectTree& tree, const TreeNode& node, ContentErrors& errors) {
-  for (auto& spec : node.components) {
-    if (!spec.type || !spec.type->IsA<Animator>()) continue;
-    const nlohmann::json* field = ControllerField(spec);
+  for (auto& authored : node.components) {
+    if (!authored.type || !authored.type->IsA<Animator>()) continue;
+    const nlohmann::json* field = ControllerField(authored);
     if (!field || !field->is_string()) continue;
     const std::string& id = field->get_ref<const std::string&>();
     const auto* controller = db.Get<AnimationController>(id);
@@ -34,7 +34,7 @@ void CheckNode(const ContentDb& db, const ObjectTree& tree, const TreeNode& node
     for (auto& state : controller->states)
       for (auto& event : state.events)
         if (!AnyComponentOffers(node, event.call) && missing.insert(event.call).second)
-          errors.Error(tree.file, spec.pointer + "/controller",
+          errors.Error(tree.file, authored.pointer + "/controller",
                        "\"" + id + "\" calls \"" + event.call + "\" (state \"" + state.name +
                            "\"), which no component of this object offers");
   }

@@ -21,20 +21,20 @@ constexpr std::size_t kResamplerPaddingFrames = 8192;  // more than SDL's resamp
 DecodedSound Failure(std::string what) { return {{}, std::move(what) + ": " + SDL_GetError()}; }
 
 DecodedSound DecodeWav(const std::filesystem::path& file) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &length)) return Failure("not a readable WAV file");
+  if (!SDL_LoadWAV(file.c_str(), &format, &buffer, &length)) return Failure("not a readable WAV file");
   std::unique_ptr<Uint8, void (*)(Uint8*)> wav(buffer, SDL_FreeWAV);
   std::unique_ptr<SDL_AudioStream, void (*)(SDL_AudioStream*)> stream(
-      SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, pcm::kChannels, pcm::kRate),
+      SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_S16SYS, pcm::kChannels, pcm::kRate),
       SDL_FreeAudioStream);
   if (!stream) return Failure("cannot convert the WAV samples");
-  const std::size_t inFrame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-  const auto frames = static_cast<std::size_t>(std::llround(static_cast<double>(length / inFrame) * pcm::kRate / spec.freq));
+  const std::size_t inFrame = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+  const auto frames = static_cast<std::size_t>(std::llround(static_cast<double>(length / inFrame) * pcm::kRate / format.freq));
   // SDL's resampler keeps its last block back even through a flush: push silence after the
   // sound, then cut the result to the sound's own length.
-  std::vector<Uint8> silence(kResamplerPaddingFrames * inFrame, spec.silence);
+  std::vector<Uint8> silence(kResamplerPaddingFrames * inFrame, format.silence);
   if (SDL_AudioStreamPut(stream.get(), wav.get(), static_cast<int>(length)) != 0 ||
       SDL_AudioStreamPut(stream.get(), silence.data(), static_cast<int>(silence.size())) != 0 ||
       SDL_AudioStreamFlush(stream.get()) != 0)

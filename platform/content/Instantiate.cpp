@@ -13,7 +13,7 @@ namespace {
 struct Build {
   World& world;
   std::unordered_map<std::string, GameObject*> ids;
-  std::vector<std::pair<const ComponentSpec*, Component*>> made;  // tree order
+  std::vector<std::pair<const AuthoredComponent*, Component*>> made;  // tree order
 };
 
 GameObject& CreateNode(Build& build, const TreeNode& node, GameObject* parent) {
@@ -23,8 +23,8 @@ GameObject& CreateNode(Build& build, const TreeNode& node, GameObject* parent) {
   object.SetLocalRotation(Quat::FromZDegrees(node.rotation));
   object.SetLocalScale(node.scale);
   if (!node.id.empty()) build.ids[node.id] = &object;
-  for (auto& spec : node.components)
-    if (spec.type) build.made.emplace_back(&spec, &object.Attach(spec.type->create()));
+  for (auto& authored : node.components)
+    if (authored.type) build.made.emplace_back(&authored, &object.Attach(authored.type->create()));
   for (auto& child : node.children) CreateNode(build, child, &object);
   return object;
 }
@@ -48,16 +48,16 @@ std::vector<GameObject*> BuildTree(World& world, const ObjectTree& tree, GameObj
   ContentErrors errors;
   LoadContext ctx(errors, world.Content(), tree.file);
   ctx.liveIds = &build.ids;
-  for (auto& [spec, component] : build.made) {
-    void* self = spec->type->self(component);
-    for (auto& [field, value] : spec->fields) field->read(self, value, ctx);
+  for (auto& [authored, component] : build.made) {
+    void* self = authored->type->self(component);
+    for (auto& [field, value] : authored->fields) field->read(self, value, ctx);
   }
   for (auto& e : errors.All()) world.GetLog().Error(e.ToString());
   if (traceSpawn && world.GetTrace().Enabled()) {  // before the creation steps, which may trace events of their own
     Vec3 p = roots.front()->Position();
     world.GetTrace().Emit("spawn", {{"template", tree.id}, {"object", roots.front()->Path()}, {"position", {p.x, p.y, p.z}}});
   }
-  for (auto& [spec, component] : build.made)
+  for (auto& [authored, component] : build.made)
     if (!component->Object().IsDestroyed()) component->Awake();
   return roots;
 }

@@ -16,12 +16,12 @@ using DeclaredIds = std::unordered_map<std::string, std::vector<const TypeInfo*>
 // The interface rectangle is authored beside the transform but is a component like any other.
 constexpr std::string_view kRectType = "RectTransform";
 
-void ReadComponentShape(std::string typeName, ComponentSpec& spec, LoadContext& ctx,
+void ReadComponentShape(std::string typeName, AuthoredComponent& authored, LoadContext& ctx,
                         const TypeRegistry& registry) {
-  spec.typeName = std::move(typeName);
-  spec.pointer = ctx.pointer;
-  spec.type = registry.FindComponent(spec.typeName);
-  if (!spec.type) ctx.Error("unknown component type \"" + spec.typeName + "\"");
+  authored.typeName = std::move(typeName);
+  authored.pointer = ctx.pointer;
+  authored.type = registry.FindComponent(authored.typeName);
+  if (!authored.type) ctx.Error("unknown component type \"" + authored.typeName + "\"");
 }
 
 void ReadNodeShape(const nlohmann::json& json, TreeNode& node, LoadContext& ctx, const TypeRegistry& registry,
@@ -74,7 +74,7 @@ void ReadNodeShape(const nlohmann::json& json, TreeNode& node, LoadContext& ctx,
   // The rectangle is part of the object's placement: it wakes first, so that the other components'
   // creation steps see it placed.
   auto rect = std::find_if(node.components.begin(), node.components.end(),
-                           [](const ComponentSpec& c) { return c.typeName == kRectType; });
+                           [](const AuthoredComponent& c) { return c.typeName == kRectType; });
   if (rect != node.components.end()) std::rotate(node.components.begin(), rect, rect + 1);
   if (!node.id.empty())
     for (auto& c : node.components)
@@ -83,22 +83,22 @@ void ReadNodeShape(const nlohmann::json& json, TreeNode& node, LoadContext& ctx,
 
 // Reads each field into a throwaway instance: the same code path as instantiation, without a world.
 void CheckFields(const nlohmann::json& treeJson, TreeNode& node, LoadContext& ctx) {
-  for (auto& spec : node.components) {
-    if (!spec.type) continue;
-    const nlohmann::json& source = treeJson.at(nlohmann::json::json_pointer(spec.pointer));
+  for (auto& authored : node.components) {
+    if (!authored.type) continue;
+    const nlohmann::json& source = treeJson.at(nlohmann::json::json_pointer(authored.pointer));
     std::string saved = ctx.pointer;
-    ctx.pointer = spec.pointer;
-    auto scratch = spec.type->create();
+    ctx.pointer = authored.pointer;
+    auto scratch = authored.type->create();
     for (auto& [key, value] : source.items()) {
-      if (key == "type" && spec.typeName != kRectType) continue;
+      if (key == "type" && authored.typeName != kRectType) continue;
       PointerStep step(ctx, key);
-      const FieldInfo* field = spec.type->FindField(key);
+      const FieldInfo* field = authored.type->FindField(key);
       if (!field) {
-        ctx.Error("unknown field \"" + key + "\" of " + spec.typeName);
+        ctx.Error("unknown field \"" + key + "\" of " + authored.typeName);
         continue;
       }
-      field->read(spec.type->self(scratch.get()), value, ctx);
-      spec.fields.emplace_back(field, value);
+      field->read(authored.type->self(scratch.get()), value, ctx);
+      authored.fields.emplace_back(field, value);
     }
     ctx.pointer = saved;
   }

@@ -13,7 +13,7 @@ struct LoadContext;
 class TypeRegistry;
 
 /// One authored component of a tree node, its fields already matched to the type.
-struct ComponentSpec {
+struct AuthoredComponent {
   const TypeInfo* type = nullptr;
   std::string typeName;
   std::vector<std::pair<const FieldInfo*, nlohmann::json>> fields;
@@ -28,7 +28,7 @@ struct TreeNode {
   Vec3 position;
   float rotation = 0;  // degrees about z
   Vec3 scale{1, 1, 1};
-  std::vector<ComponentSpec> components;
+  std::vector<AuthoredComponent> components;
   std::vector<TreeNode> children;
   std::string pointer;
 };
