@@ -10,10 +10,8 @@ class Event {
  public:
   using Listener = std::function<void(Args...)>;
   void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
-  void RemoveAllListeners() { listeners_.clear(); }
-  bool HasListeners() const { return !listeners_.empty(); }
-  /// Calls every listener in the order added. Safe when a listener adds or clears listeners:
-  /// those added during the call wait for the next one.
+  /// Calls every listener in the order added. Safe when a listener adds listeners: those added
+  /// during the call wait for the next one.
   void Invoke(Args... args) {
     auto current = listeners_;
     for (auto& l : current) l(args...);

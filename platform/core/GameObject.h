@@ -36,7 +36,6 @@ class GameObject {
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
-  void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
   Vec3 LocalPosition() const { return localPosition_; }
   void SetLocalPosition(Vec3 p) { localPosition_ = p; }
@@ -59,14 +58,6 @@ class GameObject {
   T* GetComponent() const {
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
-  }
-  /// Searches this object, then its children depth first.
-  template <class T>
-  T* GetComponentInChildren() const {
-    if (auto* t = GetComponent<T>()) return t;
-    for (auto* child : children_)
-      if (auto* t = child->GetComponentInChildren<T>()) return t;
     return nullptr;
   }
   /// Adds a component and runs its creation step at once.
