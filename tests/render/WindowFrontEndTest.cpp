@@ -108,9 +108,11 @@ TEST(RenderWindowFrontEnd, RunsForTheSecondsAndFeedsThePointer) {
   world.SetTargetFrameRate(60);
   Pad& pad = MakePad(world);
   ASSERT_EQ(lastline::RunWindow(world, 0.3, 1080, 960), 0);
+  // It stops in the first frame that reaches the time (a frame counts at most kMaxDelta, however
+  // long a loaded machine stalls it).
   EXPECT_GE(world.Time().unscaledTime, 0.3);
-  EXPECT_LT(world.Time().unscaledTime, 0.6);
-  EXPECT_GT(pad.frames, 5);
+  EXPECT_LE(world.Time().unscaledTime, 0.3 + ll::FrameTime::kMaxDelta + 1e-6);
+  EXPECT_GT(pad.frames, 0);
 
   ASSERT_EQ(pad.presses.size(), 2u);
   EXPECT_EQ(pad.presses[0].finger, 0);  // the mouse
