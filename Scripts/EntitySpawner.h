@@ -27,7 +27,8 @@ class EntitySpawner : public ll::Component {
 
   static void Describe(ll::Fields<EntitySpawner>& f) {
     f("spawnRange", &EntitySpawner::spawnRange)("team", &EntitySpawner::team)("towerSpawner", &EntitySpawner::towerSpawner)(
-        "targetWall", &EntitySpawner::targetWall)("spawnPoints", &EntitySpawner::spawnPoints);
+        "spawnPoints", &EntitySpawner::spawnPoints);
+    f.Required("targetWall", &EntitySpawner::targetWall);
   }
 
  private:

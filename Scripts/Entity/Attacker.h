@@ -38,7 +38,8 @@ class Attacker : public ll::Component {
   void Attack();
 
   static void Describe(ll::Fields<Attacker>& f) {
-    f("_weaponAnimator", &Attacker::_weaponAnimator)("shootPoint", &Attacker::shootPoint);
+    f.Required("_weaponAnimator", &Attacker::_weaponAnimator);
+    f("shootPoint", &Attacker::shootPoint);
     f.Operation("Attack", &Attacker::Attack);
   }
 

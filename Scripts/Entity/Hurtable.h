@@ -24,7 +24,8 @@ class Hurtable : public ll::Component {
 
   template <class Self>
   static void Describe(ll::Fields<Self>& f) {
-    f("_team", &Hurtable::_team)("hp", &Hurtable::hp);
+    f("_team", &Hurtable::_team);
+    f.Required("hp", &Hurtable::hp);
   }
 
  protected:

@@ -27,7 +27,7 @@ class Unit : public Entity {
 
   static void Describe(ll::Fields<Unit>& f) {
     Entity::Describe(f);
-    f("attacker", &Unit::attacker)("move", &Unit::move)("sizeObj", &Unit::sizeObj)("col", &Unit::col);
+    f.Required("attacker", &Unit::attacker).Required("move", &Unit::move).Required("sizeObj", &Unit::sizeObj).Required("col", &Unit::col);
   }
 
  protected:

@@ -32,7 +32,7 @@ class SoundManager : public ll::Component {
   void StopSFX(SoundType sfxType);
   void PlayGemSFXByGrade(int grade, GemSoundType gemSoundType);
 
-  static void Describe(ll::Fields<SoundManager>& f) { f("SFXData", &SoundManager::SFXData); }
+  static void Describe(ll::Fields<SoundManager>& f) { f.Required("SFXData", &SoundManager::SFXData); }
 
  private:
   void AddSource(Sound& sound, ll::AudioGroup* output);

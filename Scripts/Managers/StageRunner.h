@@ -40,9 +40,13 @@ class StageRunner : public ll::Component {
 
   static void Describe(ll::Fields<StageRunner>& f) {
     f("isTest", &StageRunner::isTest)("selectStage", &StageRunner::selectStage)("MoneyPerSc", &StageRunner::MoneyPerSc)(
-        "stageEntityData", &StageRunner::stageEntityData)("mergeGridData", &StageRunner::mergeGridData)(
-        "ingameCost", &StageRunner::ingameCost)("ingameTimer", &StageRunner::ingameTimer)("moveWall", &StageRunner::moveWall)(
-        "stageText", &StageRunner::stageText)("restartButton", &StageRunner::restartButton)("runnerData", &StageRunner::runnerData);
+        "mergeGridData", &StageRunner::mergeGridData)("moveWall", &StageRunner::moveWall);
+    f.Required("stageEntityData", &StageRunner::stageEntityData)
+        .Required("ingameCost", &StageRunner::ingameCost)
+        .Required("ingameTimer", &StageRunner::ingameTimer)
+        .Required("stageText", &StageRunner::stageText)
+        .Required("restartButton", &StageRunner::restartButton)
+        .Required("runnerData", &StageRunner::runnerData);
   }
 
  private:

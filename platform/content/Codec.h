@@ -201,6 +201,13 @@ class Fields {
                             }});
     return *this;
   }
+  /// Declares an authored field the code relies on: content that leaves it out or null is refused.
+  template <class V, class Owner>
+  Fields& Required(std::string name, V Owner::*member) {
+    (*this)(std::move(name), member);
+    type_.fields.back().required = true;
+    return *this;
+  }
   /// Declares a public operation that content may call by name.
   template <class Owner>
   Fields& Operation(std::string name, void (Owner::*method)()) {

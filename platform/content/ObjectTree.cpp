@@ -88,6 +88,7 @@ void CheckFields(const nlohmann::json& treeJson, TreeNode& node, LoadContext& ct
     const nlohmann::json& source = treeJson.at(nlohmann::json::json_pointer(authored.pointer));
     std::string saved = ctx.pointer;
     ctx.pointer = authored.pointer;
+    CheckRequiredFields(*authored.type, source, ctx);
     auto scratch = authored.type->create();
     for (auto& [key, value] : source.items()) {
       if (key == "type" && authored.typeName != kRectType) continue;

@@ -23,8 +23,15 @@ const Component& TypeInfo::Prototype() const {
   return *prototype_;
 }
 
+void CheckRequiredFields(const TypeInfo& type, const nlohmann::json& object, LoadContext& ctx) {
+  for (auto& f : type.fields)
+    if (f.required && (!object.contains(f.name) || object[f.name].is_null()))
+      ctx.Error("the required field \"" + f.name + "\" of " + type.name + " is not set");
+}
+
 void ReadFields(const TypeInfo& type, void* target, const nlohmann::json& object, LoadContext& ctx,
                 std::initializer_list<std::string_view> skip) {
+  CheckRequiredFields(type, object, ctx);
   for (auto& [key, value] : object.items()) {
     if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
     PointerStep step(ctx, key);

@@ -17,6 +17,7 @@ struct FieldInfo {
   std::string name;
   /// `target` is the described class itself (see TypeInfo::Self).
   std::function<void(void* target, const nlohmann::json& value, LoadContext& ctx)> read;
+  bool required = false;  // the code relies on it: `check` refuses it missing or null
 };
 
 /// A public operation that content may call by name (animation events call `Attack`, `Destroy`, ...).
@@ -49,7 +50,11 @@ class TypeInfo {
   mutable std::unique_ptr<Component> prototype_;
 };
 
-/// Reads every key of `object` into the described `target`; unknown keys are errors.
+/// Reports every required field of `type` that `object` leaves out or sets to null.
+void CheckRequiredFields(const TypeInfo& type, const nlohmann::json& object, LoadContext& ctx);
+
+/// Reads every key of `object` into the described `target`; unknown keys are errors, and so are
+/// missing required fields.
 /// `skip` names keys that the caller handles itself.
 void ReadFields(const TypeInfo& type, void* target, const nlohmann::json& object, LoadContext& ctx,
                 std::initializer_list<std::string_view> skip = {});

@@ -8,6 +8,12 @@
 
 namespace {
 
+// The smallest template that is a whole unit.
+const std::string kUnitBody = R"({"kind": "Template", "name": "Body", "id": "u",
+  "components": [{"type": "Unit", "hp": "#u", "attacker": "#w", "move": "#u", "sizeObj": "#u", "col": "#u"},
+                 {"type": "Hp"}, {"type": "Move"}, {"type": "CircleCollider"}],
+  "children": [{"name": "Weapon", "id": "w", "components": [{"type": "Animator"}, {"type": "Attacker", "_weaponAnimator": "#w"}]}]})";
+
 std::string Stage(int number, const std::string& extra = "") {
   return R"({"Stage": )" + std::to_string(number) +
          R"(, "playerFieldData": "f", "stageWaveData": "w", "entityDatas": ["u"], "FightTime": 60)" + extra + "}";
@@ -28,7 +34,7 @@ std::unique_ptr<Loaded> LoadCatalogue(const std::string& stages) {
                            {"w.json", R"({"kind": "StageWaveData", "stageWaveInfo": {"wave": [{"delayTime": 1}]}})"},
                            {"u.json", R"({"kind": "EntityData", "cellGrade": 1, "spawnCooldown": 1,
                                           "hpData": {"MaxHp": 5}, "visualData": {"fab": "body"}})"},
-                           {"body.json", R"({"kind": "Template", "name": "Body", "components": [{"type": "Unit"}]})"}},
+                           {"body.json", kUnitBody}},
                           l->errors);
   l->catalogue = l->db->Get<StageEntityData>("stages");
   return l;
@@ -92,7 +98,7 @@ TEST(StageCatalogue, UnitRecordsNeedABodyThatIsAUnit) {
     ll::ContentErrors errors;
     test::LoadFiles(dir,
                     {{"u.json", R"({"kind": "EntityData", )" + c.unit + "}"},
-                     {"body.json", R"({"kind": "Template", "name": "Body", "components": [{"type": "Unit"}]})"},
+                     {"body.json", kUnitBody},
                      {"plain.json", R"({"kind": "Template", "name": "Plain"})"}},
                     errors);
     bool found = false;
@@ -100,6 +106,18 @@ TEST(StageCatalogue, UnitRecordsNeedABodyThatIsAUnit) {
     EXPECT_TRUE(found) << c.expected << "\n" << testing::PrintToString(Messages(errors));
     EXPECT_EQ(errors.All().size(), 1u) << testing::PrintToString(Messages(errors));
   }
+}
+
+TEST(StageCatalogue, RequiredReferencesLeftOutAreRefused) {
+  test::TempDir dir;
+  ll::ContentErrors errors;
+  test::LoadFiles(dir, {{"body.json", R"({"kind": "Template", "name": "Body", "id": "u",
+                           "components": [{"type": "Unit", "hp": "#u", "attacker": null, "move": "#u", "sizeObj": "#u"},
+                                          {"type": "Hp"}, {"type": "Move"}]})"}},
+                  errors);
+  EXPECT_EQ(Messages(errors), (std::vector<std::string>{
+                                  "body.json:/components/0: the required field \"attacker\" of Unit is not set",
+                                  "body.json:/components/0: the required field \"col\" of Unit is not set"}));
 }
 
 TEST(StageCatalogue, ProgressResetStartsOver) {
