@@ -2,17 +2,12 @@
 
 #include "Scripts/Data/EnumText.h"
 #include "Scripts/Effect.h"
+#include "Scripts/Managers/SharedInstance.h"
 #include "platform/core/World.h"
 
 ll::Ref<EffectPlayer> EffectPlayer::Instance;
 
-void EffectPlayer::Awake() {
-  if (Instance) {
-    GetWorld().Destroy(Object());
-    return;
-  }
-  Instance = this;
-}
+void EffectPlayer::Awake() { TakeSharedInstance(Instance, *this); }
 
 Effect* EffectPlayer::Create(EffectType effectType, ll::Vec3 pos) {
   // No boss has handed over a catalogue yet: nothing to look up, and nothing to show.

@@ -1,16 +1,13 @@
 #include "Scripts/Managers/SoundManager.h"
 
 #include "Scripts/Data/EnumText.h"
+#include "Scripts/Managers/SharedInstance.h"
 #include "platform/core/World.h"
 
 ll::Ref<SoundManager> SoundManager::Instance;
 
 void SoundManager::Awake() {
-  if (Instance) {
-    GetWorld().Destroy(Object());
-    return;
-  }
-  Instance = this;
+  if (!TakeSharedInstance(Instance, *this)) return;
   for (auto& sound : SFXData->bGM) AddSource(sound, SFXData->bgmOutput);
   for (auto& sound : SFXData->sFX) AddSource(sound, SFXData->sfxOutput);
   for (auto& gem : SFXData->gemSFX) {

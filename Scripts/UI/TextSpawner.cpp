@@ -1,18 +1,13 @@
 #include "Scripts/UI/TextSpawner.h"
 
+#include "Scripts/Managers/SharedInstance.h"
 #include "Scripts/UI/SpawnTextElement.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 
 ll::Ref<TextSpawner> TextSpawner::Instance;
 
-void TextSpawner::Awake() {
-  if (Instance) {
-    GetWorld().Destroy(Object());
-    return;
-  }
-  Instance = this;
-}
+void TextSpawner::Awake() { TakeSharedInstance(Instance, *this); }
 
 const ll::ObjectTree* TextSpawner::TemplateOf(TextType textType) const {
   for (auto& info : spawnTextInfos)

@@ -123,14 +123,6 @@ template <>
 struct Codec<Color> {
   static void Read(const nlohmann::json& j, Color& out, LoadContext& ctx) { detail::ReadFloats(j, &out.r, 3, 4, ctx); }
 };
-/// A rotation is authored as degrees about z.
-template <>
-struct Codec<Quat> {
-  static void Read(const nlohmann::json& j, Quat& out, LoadContext& ctx) {
-    if (j.is_number()) out = Quat::FromZDegrees(j.get<float>());
-    else ctx.Error("expected degrees about z, got " + detail::Kind(j));
-  }
-};
 
 template <class T>
 struct Codec<std::vector<T>> {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/anim/AnimTypes.h"
 #include "platform/anim/Animator.h"
 #include "platform/content/ObjectTree.h"
 #include "platform/content/TypeRegistry.h"
@@ -48,7 +47,6 @@ class Lamp : public ll::Component, public ll::Visual {
 
 inline void RegisterTypes() {
   auto& registry = ll::TypeRegistry::Global();
-  ll::RegisterAnimTypes(registry);
   if (registry.FindComponent("Striker")) return;
   registry.AddComponent<Striker>("Striker");
   registry.AddComponent<Lamp>("Lamp");
@@ -88,11 +86,7 @@ class Stage {
   void Frames(int count) {
     for (int i = 0; i < count; ++i) world.Step(kDelta);
   }
-  std::string Errors() const {
-    std::string all;
-    for (auto& e : errors.All()) all += e.ToString() + "\n";
-    return all;
-  }
+  std::string Errors() const { return test::Listed(errors); }
 
   test::TempDir dir;
   ll::ContentErrors errors;

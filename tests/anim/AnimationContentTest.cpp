@@ -65,13 +65,8 @@ TEST(AnimationContent, EachMistakeIsReportedWhereItIs) {
     test::TempDir dir;
     ll::ContentErrors errors;
     test::LoadFiles(dir, {{"anims/A.json", c.animation}}, errors);
-    bool found = false;
-    std::string all;
-    for (auto& e : errors.All()) {
-      found |= e.file == "anims/A.json" && e.pointer == c.pointer && e.message.find(c.message) != std::string::npos;
-      all += "\n  " + e.ToString();
-    }
-    EXPECT_TRUE(found) << c.what << ": expected " << c.pointer << " \"" << c.message << "\", got" << all;
+    EXPECT_TRUE(test::HasError(errors, "anims/A.json", c.pointer, c.message))
+        << c.what << ": expected " << c.pointer << " \"" << c.message << "\", got" << test::Listed(errors);
   }
 }
 

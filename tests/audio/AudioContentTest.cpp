@@ -6,25 +6,11 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/AudioTypes.h"
 #include "platform/content/ObjectTree.h"
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/World.h"
 #include "tests/support/TempContent.h"
 
 namespace {
-
-std::unique_ptr<ll::ContentDb> Load(const test::TempDir& dir, const std::map<std::string, std::string>& files,
-                                    ll::ContentErrors& errors) {
-  ll::RegisterAudioTypes(ll::TypeRegistry::Global());
-  return test::LoadFiles(dir, files, errors);
-}
-
-std::string AllErrors(const ll::ContentErrors& errors) {
-  std::string all;
-  for (auto& e : errors.All()) all += "\n  " + e.ToString();
-  return all;
-}
 
 // A PCM WAV file written by hand, so the test does not trust the code it checks to make one.
 std::string Wav(int rate, int channels, const std::vector<std::int16_t>& samples) {
@@ -57,11 +43,11 @@ TEST(AudioContent, AWavInTheClipFormatLoadsSampleForSample) {
   }
   test::TempDir dir;
   ll::ContentErrors errors;
-  auto db = Load(dir,
+  auto db = test::LoadFiles(dir,
                  {{"sounds/hit.json", R"({"kind": "AudioClip", "file": "sounds/hit.wav"})"},
                   {"sounds/hit.wav", Wav(44100, 2, samples)}},
                  errors);
-  ASSERT_FALSE(errors.HasErrors()) << AllErrors(errors);
+  ASSERT_FALSE(errors.HasErrors()) << test::Listed(errors);
   auto* clip = db->Get<ll::AudioClip>("sounds/hit");
   ASSERT_NE(clip, nullptr);
   EXPECT_EQ(clip->id, "sounds/hit");
@@ -73,11 +59,11 @@ TEST(AudioContent, AMonoWavAtAnotherRateBecomesStereoAtTheClipRate) {
   std::vector<std::int16_t> samples(11025, 12000);  // half a second at 22050 Hz
   test::TempDir dir;
   ll::ContentErrors errors;
-  auto db = Load(dir,
+  auto db = test::LoadFiles(dir,
                  {{"sounds/low.json", R"({"kind": "AudioClip", "file": "sounds/low.wav"})"},
                   {"sounds/low.wav", Wav(22050, 1, samples)}},
                  errors);
-  ASSERT_FALSE(errors.HasErrors()) << AllErrors(errors);
+  ASSERT_FALSE(errors.HasErrors()) << test::Listed(errors);
   auto* clip = db->Get<ll::AudioClip>("sounds/low");
   ASSERT_NE(clip, nullptr);
   EXPECT_NEAR(clip->Length(), 0.5, 0.005);
@@ -89,13 +75,13 @@ TEST(AudioContent, AMonoWavAtAnotherRateBecomesStereoAtTheClipRate) {
 TEST(AudioContent, ASynthTuneIsRenderedAtLoad) {
   test::TempDir dir;
   ll::ContentErrors errors;
-  auto db = Load(dir,
+  auto db = test::LoadFiles(dir,
                  {{"sounds/tune.json", R"({"kind": "AudioClip", "synth": [
                      {"wave": "triangle", "frequency": 523.25, "duration": 0.25, "attack": 0.01, "release": 0.05},
                      {"volume": 0, "duration": 0.125},
                      {"wave": "square", "frequency": 659.25, "endFrequency": 440, "duration": 0.5, "volume": 0.3}]})"}},
                  errors);
-  ASSERT_FALSE(errors.HasErrors()) << AllErrors(errors);
+  ASSERT_FALSE(errors.HasErrors()) << test::Listed(errors);
   auto* clip = db->Get<ll::AudioClip>("sounds/tune");
   ASSERT_NE(clip, nullptr);
   EXPECT_NEAR(clip->Length(), 0.875, 1e-4);
@@ -104,14 +90,14 @@ TEST(AudioContent, ASynthTuneIsRenderedAtLoad) {
 TEST(AudioContent, ATemplatedSourceNamesItsClipAndGroup) {
   test::TempDir dir;
   ll::ContentErrors errors;
-  auto db = Load(dir,
+  auto db = test::LoadFiles(dir,
                  {{"sounds/hit.json", R"({"kind": "AudioClip", "synth": {"duration": 0.1}})"},
                   {"audio/Effects.json", R"({"kind": "AudioGroup", "volume": 0.5})"},
                   {"templates/Speaker.json", R"({"kind": "Template", "name": "Speaker", "components": [
                      {"type": "AudioSource", "clip": "sounds/hit", "group": "audio/Effects", "volume": 0.6,
                       "pitch": 1.5, "loop": true, "label": "Hit"}]})"}},
                  errors);
-  ASSERT_FALSE(errors.HasErrors()) << AllErrors(errors);
+  ASSERT_FALSE(errors.HasErrors()) << test::Listed(errors);
   ll::World world;
   world.SetContent(db.get());
   auto& speaker = world.Instantiate(*db->Get<ll::ObjectTree>("templates/Speaker"));
@@ -171,12 +157,9 @@ TEST(AudioContent, EachBadClipOrGroupIsReportedWhereItIs) {
   for (auto& c : cases) {
     test::TempDir dir;
     ll::ContentErrors errors;
-    Load(dir, c.files, errors);
-    bool found = false;
-    for (auto& e : errors.All())
-      found |= !e.warning && e.file == "a.json" && e.pointer == c.pointer && e.message.find(c.message) != std::string::npos;
-    EXPECT_TRUE(found) << c.what << ": expected a.json:" << c.pointer << " \"" << c.message << "\", got"
-                       << AllErrors(errors);
+    test::LoadFiles(dir, c.files, errors);
+    EXPECT_TRUE(test::HasError(errors, "a.json", c.pointer, c.message)) << c.what << ": expected a.json:" << c.pointer << " \"" << c.message << "\", got"
+                       << test::Listed(errors);
   }
 }
 

@@ -56,12 +56,8 @@ TEST(BadContent, EachMistakeIsReportedWhereItIs) {
     test::TempDir dir;
     ll::ContentErrors errors;
     test::LoadFiles(dir, c.files, errors);
-    bool found = false;
-    for (auto& e : errors.All())
-      found |= !e.warning && e.file == c.file && e.pointer == c.pointer && e.message.find(c.message) != std::string::npos;
-    std::string all;
-    for (auto& e : errors.All()) all += "\n  " + e.ToString();
-    EXPECT_TRUE(found) << c.what << ": expected " << c.file << ":" << c.pointer << " \"" << c.message << "\", got" << all;
+    EXPECT_TRUE(test::HasError(errors, c.file, c.pointer, c.message))
+        << c.what << ": expected " << c.file << ":" << c.pointer << " \"" << c.message << "\", got" << test::Listed(errors);
   }
 }
 

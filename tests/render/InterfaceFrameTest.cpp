@@ -6,15 +6,8 @@
 
 namespace {
 
+using namespace test::colors;
 using test::Rgb;
-
-const Rgb kBackground{0, 64, 128};
-const Rgb kRed{255, 0, 0};
-const Rgb kGreen{0, 255, 0};
-const Rgb kBlue{0, 0, 255};
-const Rgb kWhite{255, 255, 255};
-const Rgb kYellow{255, 255, 0};
-const Rgb kMagenta{255, 0, 255};
 
 // An element whose rectangle is (x, y) to (x + w, y + h) on the canvas.
 std::string Element(const std::string& name, int x, int y, int w, int h, const std::string& components,
@@ -71,7 +64,7 @@ class RenderInterfaceFrame : public ::testing::Test {
   static void SetUpTestSuite() {
     dir_ = new test::TempDir();
     ll::ContentErrors errors;
-    db_ = test::LoadRenderContent(
+    db_ = test::LoadFiles(
               *dir_,
               {{"sprites/dot.json", R"({"kind": "Sprite", "shape": "circle", "size": [100, 100], "color": [1, 0, 0, 1]})"},
                {"scenes/Fixture.json", FixtureScene()}},

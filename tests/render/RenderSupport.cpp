@@ -7,16 +7,8 @@
 #include <ostream>
 
 #include "app/Screenshot.h"
-#include "platform/content/TypeRegistry.h"
-#include "platform/render/RenderTypes.h"
 
 namespace test {
-
-std::unique_ptr<ll::ContentDb> LoadRenderContent(const TempDir& dir, const std::map<std::string, std::string>& files,
-                                                 ll::ContentErrors& errors) {
-  ll::RegisterRenderTypes(ll::TypeRegistry::Global());
-  return LoadFiles(dir, files, errors);
-}
 
 std::unique_ptr<ll::World> ShowFixture(const ll::ContentDb& db) {
   auto world = std::make_unique<ll::World>();

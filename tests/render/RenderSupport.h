@@ -13,10 +13,6 @@ struct SDL_Surface;
 
 namespace test {
 
-/// Writes and loads the files with the render types registered too.
-std::unique_ptr<ll::ContentDb> LoadRenderContent(const TempDir& dir, const std::map<std::string, std::string>& files,
-                                                 ll::ContentErrors& errors);
-
 /// A world showing the scene "scenes/Fixture" of `db`, stepped once.
 std::unique_ptr<ll::World> ShowFixture(const ll::ContentDb& db);
 
@@ -25,6 +21,18 @@ struct Rgb {
   friend bool operator==(Rgb, Rgb) = default;
 };
 std::ostream& operator<<(std::ostream& out, Rgb c);
+
+/// The plain colours the fixtures paint with, and the fixtures' camera background.
+namespace colors {
+inline constexpr Rgb kBackground{0, 64, 128};
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Rgb kWhite{255, 255, 255};
+inline constexpr Rgb kRed{255, 0, 0};
+inline constexpr Rgb kGreen{0, 255, 0};
+inline constexpr Rgb kBlue{0, 0, 255};
+inline constexpr Rgb kYellow{255, 255, 0};
+inline constexpr Rgb kMagenta{255, 0, 255};
+}  // namespace colors
 
 /// A PNG read back, looked at in canvas coordinates (origin bottom left, y up).
 class Picture {

@@ -69,14 +69,9 @@ TEST(RenderSpriteFiles, EachMistakeIsReportedWhereItIs) {
     dir.Write("sprites/junk.png", "this is not a picture");
     WriteTinyPng(dir.Path() / "sprites/ok.png");
     ll::ContentErrors errors;
-    test::LoadRenderContent(dir, {{"sprites/bad.json", c.json}}, errors);
-    bool found = false;
-    std::string all;
-    for (auto& e : errors.All()) {
-      found |= e.file == "sprites/bad.json" && e.pointer == c.pointer && e.message.find(c.message) != std::string::npos;
-      all += "\n  " + e.ToString();
-    }
-    EXPECT_TRUE(found) << c.what << ": expected " << c.pointer << " \"" << c.message << "\", got" << all;
+    test::LoadFiles(dir, {{"sprites/bad.json", c.json}}, errors);
+    EXPECT_TRUE(test::HasError(errors, "sprites/bad.json", c.pointer, c.message))
+        << c.what << ": expected " << c.pointer << " \"" << c.message << "\", got" << test::Listed(errors);
   }
 }
 
@@ -84,7 +79,7 @@ TEST(RenderSpriteFiles, PngIsDecodedWithItsPixelsAndScale) {
   test::TempDir dir;
   WriteTinyPng(dir.Path() / "sprites/tiny.png");
   ll::ContentErrors errors;
-  auto db = test::LoadRenderContent(
+  auto db = test::LoadFiles(
       dir, {{"sprites/tiny.json", R"({"kind": "Sprite", "file": "sprites/tiny.png", "pixelsPerUnit": 4})"}}, errors);
   ASSERT_FALSE(errors.HasErrors()) << errors.All().front().ToString();
   auto* sprite = db->Get<ll::Sprite>("sprites/tiny");
@@ -107,7 +102,7 @@ TEST(RenderSpriteFiles, PngIsDecodedWithItsPixelsAndScale) {
 TEST(RenderSpriteFiles, ShapeFileBecomesItsShape) {
   test::TempDir dir;
   ll::ContentErrors errors;
-  auto db = test::LoadRenderContent(
+  auto db = test::LoadFiles(
       dir,
       {{"sprites/ring.json",
         R"({"kind": "Sprite", "shape": "ring", "size": [60, 40], "thickness": 6, "color": [0, 1, 0, 1]})"}},

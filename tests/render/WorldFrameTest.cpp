@@ -8,12 +8,8 @@
 
 namespace {
 
+using namespace test::colors;
 using test::Rgb;
-
-const Rgb kBackground{0, 64, 128};
-const Rgb kRed{255, 0, 0};
-const Rgb kGreen{0, 255, 0};
-const Rgb kBlack{0, 0, 0};
 
 // 1920 pixels over 2 × 9.6 units: one world unit is 100 canvas pixels, the origin at (540, 960).
 std::string CameraObject(const std::string& viewport = "[0, 0, 1, 1]") {
@@ -50,7 +46,7 @@ struct Shown {
 std::unique_ptr<Shown> Show(const std::string& scene) {
   auto shown = std::make_unique<Shown>();
   ll::ContentErrors errors;
-  shown->db = test::LoadRenderContent(shown->dir, Files(scene), errors);
+  shown->db = test::LoadFiles(shown->dir, Files(scene), errors);
   for (auto& e : errors.All()) ADD_FAILURE() << e.ToString();
   shown->world = test::ShowFixture(*shown->db);
   shown->picture = test::Screenshot(*shown->world, shown->dir);

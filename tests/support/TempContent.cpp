@@ -28,6 +28,19 @@ void TempDir::Write(const std::string& relative, const std::string& text) const 
   std::ofstream(file, std::ios::binary) << text;
 }
 
+bool HasError(const ll::ContentErrors& errors, const std::string& file, const std::string& pointer,
+              const std::string& message) {
+  for (auto& e : errors.All())
+    if (!e.warning && e.file == file && e.pointer == pointer && e.message.find(message) != std::string::npos) return true;
+  return false;
+}
+
+std::string Listed(const ll::ContentErrors& errors) {
+  std::string all;
+  for (auto& e : errors.All()) all += "\n  " + e.ToString();
+  return all;
+}
+
 std::unique_ptr<ll::ContentDb> LoadFiles(const TempDir& dir, const std::map<std::string, std::string>& files,
                                          ll::ContentErrors& errors) {
   RegisterTestTypes();

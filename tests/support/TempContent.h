@@ -21,7 +21,14 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-/// Writes the files and loads them with the test types registered.
+/// Whether `errors` holds an error (not a warning) at that file and JSON pointer whose message
+/// contains `message`.
+bool HasError(const ll::ContentErrors& errors, const std::string& file, const std::string& pointer,
+              const std::string& message);
+/// Every entry, one per line, for failure messages; empty when there is none.
+std::string Listed(const ll::ContentErrors& errors);
+
+/// Writes the files and loads them with every engine, game and test type registered.
 std::unique_ptr<ll::ContentDb> LoadFiles(const TempDir& dir, const std::map<std::string, std::string>& files,
                                          ll::ContentErrors& errors);
 

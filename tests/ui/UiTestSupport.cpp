@@ -4,11 +4,9 @@
 #include <stdexcept>
 
 #include "app/ScriptDriver.h"
-#include "platform/content/TypeRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiTypes.h"
 
 namespace uitest {
 
@@ -53,7 +51,6 @@ void DropCatcher::OnDrop(const ll::PointerEvent& event) {
 void ClickCatcher::OnPointerClick(const ll::PointerEvent&) { Calls().push_back("click " + Object().Name()); }
 
 UiScene::UiScene(const std::string& objects) {
-  ll::RegisterUiTypes(ll::TypeRegistry::Global());
   ll::ContentErrors errors;
   db_ = test::LoadFiles(dir_, {{"scenes/Ui.json", R"({"kind": "Scene", "objects": )" + objects + "}"}}, errors);
   if (errors.HasErrors()) throw std::runtime_error(errors.All().front().ToString());
