@@ -5,5 +5,7 @@
 struct WaveEntity {
   int spawnCount = 0;
 
-  static void Describe(ll::Fields<WaveEntity>& f) { f("spawnCount", &WaveEntity::spawnCount); }
+  static void Describe(ll::Fields<WaveEntity>& f) {
+    LL_FIELD(f, spawnCount);
+  }
 };
