@@ -1,11 +1,10 @@
 #include "app/ScriptDriver.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <fstream>
 #include <sstream>
 
+#include "app/DecimalText.h"
 #include "platform/ui/HitTest.h"
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/RectTransform.h"
@@ -23,12 +22,6 @@ constexpr float kCornerInset = 1;
 constexpr int kMouseFinger = 0;
 constexpr int kTouchFinger = 1;
 
-bool ParseNumber(std::string_view text, double& out) {
-  const char* end = text.data() + text.size();
-  auto [last, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && last == end && std::isfinite(out);
-}
-
 std::string Join(const ScriptArgs& words) {
   std::string joined;
   for (auto& w : words) joined += (joined.empty() ? "" : " ") + w;
@@ -41,14 +34,14 @@ std::string CheckPointer(const ScriptArgs& args) {
     return "unknown pointer action \"" + args[0] + "\" (expected down, move or up)";
   double coordinate = 0;
   for (std::size_t i = 1; i < 3; ++i)
-    if (!ParseNumber(args[i], coordinate)) return "\"" + args[i] + "\" is not a number";
+    if (!ParseDecimal(args[i], coordinate)) return "\"" + args[i] + "\" is not a number";
   return "";
 }
 
 void RunPointer(ll::World& world, const ScriptArgs& args) {
   double x = 0, y = 0;
-  ParseNumber(args[1], x);
-  ParseNumber(args[2], y);
+  ParseDecimal(args[1], x);
+  ParseDecimal(args[2], y);
   ll::Vec2 at{static_cast<float>(x), static_cast<float>(y)};
   auto& input = world.Get<ll::PointerInput>();
   if (args[0] == "down") input.Down(kMouseFinger, at);
@@ -143,7 +136,7 @@ std::vector<std::string> ScriptDriver::Read(std::istream& in, std::string_view n
     std::string at, command;
     if (!(words >> at)) continue;  // blank or comment only
     Command parsed{0, line, {}, {}};
-    if (!ParseNumber(at, parsed.at) || parsed.at < 0) {
+    if (!ParseDecimal(at, parsed.at) || parsed.at < 0) {
       problem("\"" + at + "\" is not a time in seconds");
       continue;
     }

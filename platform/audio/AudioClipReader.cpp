@@ -18,7 +18,7 @@
 
 #include <filesystem>
 
-#include "platform/audio/ClipDecoder.h"
+#include "platform/media/MediaDecoder.h"
 #include "platform/audio/Synth.h"
 #include "platform/content/ContentDb.h"
 

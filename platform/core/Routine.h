@@ -1,8 +1,9 @@
 #pragma once
 // Timed routines: coroutines owned by a component, resumed by the frame loop.
-#include <coroutine>
 #include <cstdint>
 #include <exception>
+
+#include "platform/core/Coroutine.h"
 
 namespace ll {
 
@@ -29,14 +30,14 @@ class Routine {
     std::int64_t wakeFrame = 0; // earliest frame it may resume in
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
-    std::suspend_always await_transform(Wait wait);
-    std::suspend_always await_transform(NextFrame next);
+    coro::suspend_always await_transform(Wait wait);
+    coro::suspend_always await_transform(NextFrame next);
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }
   Routine& operator=(Routine&&) = delete;

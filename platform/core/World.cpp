@@ -179,14 +179,14 @@ void World::SetAnalytics(AnalyticsOutbox* outbox) {
 
 // --- routines ---
 
-std::suspend_always Routine::promise_type::await_transform(Wait wait) {
+coro::suspend_always Routine::promise_type::await_transform(Wait wait) {
   const FrameTime& t = World::Current().Time();
   wakeAtClock = t.scaledTime + wait.seconds;
   wakeFrame = t.frame + 1;
   return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(NextFrame) {
+coro::suspend_always Routine::promise_type::await_transform(NextFrame) {
   const FrameTime& t = World::Current().Time();
   wakeAtClock = -std::numeric_limits<double>::infinity();
   wakeFrame = t.frame + 1;

@@ -1,13 +1,12 @@
 #include "platform/render/SpriteAsset.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "platform/content/ContentDb.h"
 #include "platform/content/TypeRegistry.h"
+#include "platform/media/MediaDecoder.h"
 #include "platform/render/Sprite.h"
 
 namespace ll {
@@ -58,18 +57,12 @@ std::optional<Bitmap> DecodePng(const nlohmann::json& json, const SpriteFile& f,
     ErrorAt(ctx, "file", "\"" + f.file + "\" does not exist below the content folder");
     return std::nullopt;
   }
-  SDL_Surface* decoded = IMG_Load(path.string().c_str());
-  SDL_Surface* rgba = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-  SDL_FreeSurface(decoded);
-  if (!rgba) {
-    ErrorAt(ctx, "file", "\"" + f.file + "\" is not a readable PNG (" + IMG_GetError() + ")");
+  DecodedImage decoded = DecodePngFile(path);
+  if (!decoded.error.empty()) {
+    ErrorAt(ctx, "file", "\"" + f.file + "\" is not a readable PNG (" + decoded.error + ")");
     return std::nullopt;
   }
-  Bitmap image(rgba->w, rgba->h);
-  for (int y = 0; y < rgba->h; ++y)
-    std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4, image.Pixel(0, y));
-  SDL_FreeSurface(rgba);
-  return image;
+  return std::move(decoded.image);
 }
 
 bool CheckShape(const nlohmann::json& json, const SpriteFile& f, LoadContext& ctx) {

@@ -1,4 +1,4 @@
-#include "platform/audio/ClipDecoder.h"
+#include "platform/media/MediaDecoder.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

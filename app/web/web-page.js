@@ -1,0 +1,98 @@
+// Starts the game on the page: the command line from the address's query, the player's data kept
+// in the browser's IndexedDB, sound let out by the first touch, progress and failures shown.
+'use strict';
+
+(function () {
+  const status = document.getElementById('status');
+  const canvas = document.getElementById('canvas');
+  const query = new URLSearchParams(location.search);
+  const dataDir = '/data';
+
+  function show(text) {
+    status.textContent = text;
+    status.style.display = text ? 'block' : 'none';
+  }
+
+  // ?seconds=5&seed=3&dt=0.016666 becomes --seconds 5 --seed 3 --dt 0.016666; a key without a
+  // value is a flag. `script` names a file next to the page, fetched before the game starts.
+  function commandLine() {
+    const args = ['--content', '/content', '--data-dir', dataDir];
+    for (const [key, value] of query) {
+      if (key === 'script') continue;
+      args.push('--' + key);
+      if (value !== '') args.push(value);
+    }
+    if (query.has('script')) args.push('--script', '/input/script.txt');
+    return args;
+  }
+
+  function fetchScript() {
+    const name = query.get('script');
+    Module.addRunDependency('script');
+    fetch(name).then(function (response) {
+      if (!response.ok) throw new Error(name + ': ' + response.status);
+      return response.text();
+    }).then(function (text) {
+      FS.mkdirTree('/input');
+      FS.writeFile('/input/script.txt', text);
+      Module.removeRunDependency('script');
+    }, function (error) {
+      Module.printErr('lastline: cannot read the script ' + error.message);
+      Module.removeRunDependency('script');
+    });
+  }
+
+  // The store and the outbox live in IndexedDB between visits; the game asks for a save after
+  // it writes them (Module.saveData).
+  function mountData() {
+    FS.mkdirTree(dataDir);
+    FS.mount(IDBFS, {}, dataDir);
+    Module.addRunDependency('data');
+    FS.syncfs(true, function (error) {
+      if (error) Module.printErr('lastline: saved data could not be read (' + error + ')');
+      Module.removeRunDependency('data');
+    });
+  }
+
+  let saving = false, saveAgain = false;
+  function saveData() {
+    if (saving) { saveAgain = true; return; }
+    saving = true;
+    FS.syncfs(false, function (error) {
+      if (error) Module.printErr('lastline: data could not be saved (' + error + ')');
+      saving = false;
+      if (saveAgain) { saveAgain = false; saveData(); }
+    });
+  }
+
+  // Browsers keep sound off until the player touches the page; SDL's own unlock misses the events
+  // some phones require, so every first gesture resumes it too.
+  function unlockSound() {
+    const events = ['pointerdown', 'touchend', 'mousedown', 'keydown'];
+    function resume() {
+      const context = Module.SDL2 && Module.SDL2.audioContext;
+      if (!context) return;
+      if (context.state === 'suspended') context.resume();
+      events.forEach(function (e) { document.removeEventListener(e, resume, true); });
+    }
+    events.forEach(function (e) { document.addEventListener(e, resume, true); });
+  }
+
+  window.Module = Object.assign(window.Module || {}, {
+    canvas: canvas,
+    arguments: commandLine(),
+    saveData: saveData,
+    preRun: [mountData].concat(query.has('script') ? [fetchScript] : []),
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.error(text); },
+    setStatus: function (text) {
+      const progress = /\((\d+)\/(\d+)\)/.exec(text || '');
+      show(progress ? 'Loading… ' + Math.round(100 * progress[1] / progress[2]) + '%' : text ? 'Loading…' : '');
+    },
+    onRuntimeInitialized: function () { show(''); },
+    onAbort: function () { show('Last Line stopped. Reload the page to play again.'); },
+  });
+  // The page should not answer a touch as a browser would (double-tap zoom, pull to refresh).
+  canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+  unlockSound();
+})();
