@@ -1,9 +1,12 @@
-// Cost of one offscreen frame: 200 world sprites and 30 labels on the software renderer.
+// Cost of one offscreen frame: 200 world sprites and 30 labels on the software renderer, and the
+// shipped game's frame drawn offscreen (what the browser build's frame is held against).
 #include <benchmark/benchmark.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/Session.h"
 #include "bench/AllocationCounter.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -12,6 +15,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tests/support/TempContent.h"
 
 namespace {
 
@@ -74,5 +78,24 @@ void FirstFrame(benchmark::State& state) {
     if (auto problem = renderer.DrawOnce(scene.backend); !problem.empty()) return state.SkipWithError(problem.c_str());
 }
 BENCHMARK(FirstFrame)->Unit(benchmark::kMillisecond);
+
+// A steady frame of the shipped game in a running stage, stepped and drawn offscreen.
+void ShippedGameDrawnFrame(benchmark::State& state) {
+  lastline::Options options;
+  options.content = LASTLINE_DEFAULT_CONTENT;
+  test::TempDir data;
+  options.dataDir = data.Path();
+  std::ostringstream err, trace;
+  auto session = lastline::Session::Open(options, err, trace);
+  if (!session) return state.SkipWithError(err.str().c_str());
+  session->RunFor(5, 1.0 / 60);
+  ll::OffscreenBackend backend;
+  auto& renderer = session->World().Get<ll::Renderer>();
+  if (auto problem = renderer.Attach(&backend); !problem.empty()) return state.SkipWithError(problem.c_str());
+  for (int i = 0; i < 60; ++i) session->World().Step(1.0 / 60);  // every texture made
+  for (auto _ : state) session->World().Step(1.0 / 60);
+  renderer.Attach(nullptr);
+}
+BENCHMARK(ShippedGameDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace

@@ -10,6 +10,8 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 
 # Exceptions as wasm instructions: the JS-emulated kind is slower and larger.
 add_compile_options(-fwasm-exceptions)
+# Its coroutines are still the experimental ones (platform/core/Coroutine.h), which clang 14 flags.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fwasm-exceptions)
 
 # /usr/include itself would bring the host's C library in: expose only these three.
