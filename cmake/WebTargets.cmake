@@ -20,3 +20,25 @@ if(EXISTS "${WEB_BENCHMARK}")
   target_compile_definitions(units_bench PRIVATE LASTLINE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
   target_link_options(units_bench PRIVATE ${WEB_NODE_OPTIONS})
 endif()
+
+# The page: build/web/page/index.html with its script, code and data (the content and the fonts),
+# served as they are. Only the browser front end lives in app/web.
+file(GLOB WEB_PAGE_SOURCES CONFIGURE_DEPENDS app/web/*.cpp)
+add_executable(lastline_page ${WEB_PAGE_SOURCES})
+target_link_libraries(lastline_page PRIVATE app_core)
+set(WEB_PAGE_DIR "${CMAKE_BINARY_DIR}/page")
+set_target_properties(lastline_page PROPERTIES OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY "${WEB_PAGE_DIR}")
+set(WEB_FONTS /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+set(WEB_PAGE_FILES "--preload-file=${CMAKE_SOURCE_DIR}/content@/content")
+foreach(font ${WEB_FONTS})
+  # At the path the renderer looks for them, as on the desktop.
+  list(APPEND WEB_PAGE_FILES "--preload-file=${font}@${font}")
+endforeach()
+target_link_options(lastline_page PRIVATE ${WEB_RUNTIME_OPTIONS} ${WEB_PAGE_FILES}
+  -sENVIRONMENT=web -lidbfs.js "--shell-file=${CMAKE_SOURCE_DIR}/app/web/page.html"
+  # This emcc's HTML minifier fails on any page from -O2 on.
+  -sMINIFY_HTML=0)
+set_property(TARGET lastline_page APPEND PROPERTY LINK_DEPENDS
+  "${CMAKE_SOURCE_DIR}/app/web/page.html" ${WEB_FONTS})
+add_custom_command(TARGET lastline_page POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/app/web/web-page.js" "${WEB_PAGE_DIR}/web-page.js")

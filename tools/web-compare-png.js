@@ -1,7 +1,8 @@
 // Compares two pictures of the game's canvas of any sizes with the same 9:16 shape: both are
-// brought to the smaller one's size by averaging, and the mean difference of their colours is
-// printed and held to a tolerance.
-//   node tools/web-compare-png.js A.png B.png MAX_MEAN_DIFFERENCE     exit 0 when within it
+// brought to the smaller one's size by averaging; the mean difference of their colours (0-255)
+// and the share of pixels far apart (a digit drawn differently shows there) are printed and held
+// to tolerances.
+//   node tools/web-compare-png.js A.png B.png MAX_MEAN MAX_FAR_PERCENT    exit 0 when within both
 'use strict';
 const fs = require('fs');
 const zlib = require('zlib');
@@ -71,7 +72,7 @@ function shrink(image, width, height) {
   return out;
 }
 
-const [fileA, fileB, tolerance] = process.argv.slice(2);
+const [fileA, fileB, maxMean, maxFarPercent] = process.argv.slice(2);
 const a = readPng(fileA), b = readPng(fileB);
 const width = Math.min(a.width, b.width), height = Math.min(a.height, b.height);
 const pa = shrink(a, width, height), pb = shrink(b, width, height);
@@ -81,7 +82,7 @@ for (let i = 0; i < pa.length; i += 3) {
   sum += d;
   if (d > 64) ++far;
 }
-const mean = sum / (width * height);
-console.log(`pictures compared at ${width}x${height}: mean difference ${mean.toFixed(2)} of 255, ` +
-            `${(100 * far / (width * height)).toFixed(2)}% of pixels far apart (tolerance ${tolerance})`);
-process.exit(mean <= Number(tolerance) ? 0 : 1);
+const mean = sum / (width * height), farPercent = 100 * far / (width * height);
+console.log(`pictures compared at ${width}x${height}: mean difference ${mean.toFixed(2)} of 255 ` +
+            `(at most ${maxMean}), ${farPercent.toFixed(3)}% of pixels far apart (at most ${maxFarPercent}%)`);
+process.exit(mean <= Number(maxMean) && farPercent <= Number(maxFarPercent) ? 0 : 1);

@@ -18,7 +18,7 @@
   function commandLine() {
     const args = ['--content', '/content', '--data-dir', dataDir];
     for (const [key, value] of query) {
-      if (key === 'script') continue;
+      if (key === 'script' || key === 'timing') continue;
       args.push('--' + key);
       if (value !== '') args.push(value);
     }
@@ -78,6 +78,21 @@
     events.forEach(function (e) { document.addEventListener(e, resume, true); });
   }
 
+  // The first frame ends the loading; with ?timing the console gets the time it took and, after
+  // a warm-up, the mean work of a frame (stepping, drawing, presenting).
+  const warmUp = 120, measured = 600;
+  let frames = 0, total = 0;
+  function onFrame(milliseconds) {
+    if (++frames === 1) {
+      show('');
+      if (query.has('timing')) console.log('Last Line timing: first frame at ' + Math.round(performance.now()) + ' ms');
+    }
+    if (!query.has('timing') || frames <= warmUp || frames > warmUp + measured) return;
+    total += milliseconds;
+    if (frames === warmUp + measured)
+      console.log('Last Line timing: steady frame ' + (total / measured).toFixed(3) + ' ms over ' + measured + ' frames');
+  }
+
   window.Module = Object.assign(window.Module || {}, {
     canvas: canvas,
     arguments: commandLine(),
@@ -89,8 +104,10 @@
       const progress = /\((\d+)\/(\d+)\)/.exec(text || '');
       show(progress ? 'Loading… ' + Math.round(100 * progress[1] / progress[2]) + '%' : text ? 'Loading…' : '');
     },
-    onRuntimeInitialized: function () { show(''); },
+    onFrame: onFrame,
+    onStopped: function () { console.log('Last Line stopped after ' + frames + ' frames'); },
     onAbort: function () { show('Last Line stopped. Reload the page to play again.'); },
+    onExit: function (code) { if (code) show('Last Line could not start (' + code + ').'); },
   });
   // The page should not answer a touch as a browser would (double-tap zoom, pull to refresh).
   canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });

@@ -1,0 +1,142 @@
+// Drives Debian's headless Chromium through its DevTools pipe (no package needed): opens a page
+// of the game on a phone-shaped screen, waits for what the page prints, takes screenshots and
+// touches the screen as fingers would. Used by tools/web-test.
+//   const browser = await Browser.launch(); const page = await browser.open(url); ...
+'use strict';
+const { spawn } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+
+// Nothing but the page's own server is reached: no updates, no sign-in, no name look-ups.
+const FLAGS = [
+  '--headless=new', '--no-sandbox', '--hide-scrollbars', '--no-first-run', '--no-default-browser-check',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-default-apps',
+  '--disable-extensions', '--disable-domain-reliability', '--no-pings', '--disable-client-side-phishing-detection',
+  '--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+  '--autoplay-policy=no-user-gesture-required', '--remote-debugging-pipe',
+];
+
+class Browser {
+  static async launch() {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'lastline-chromium-'));
+    const child = spawn('chromium', [...FLAGS, `--user-data-dir=${profile}`, 'about:blank'],
+                        { stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'] });
+    const browser = new Browser(child, profile);
+    await browser.send('Target.setDiscoverTargets', { discover: true });
+    return browser;
+  }
+
+  constructor(child, profile) {
+    this.child = child;
+    this.profile = profile;
+    this.nextId = 1;
+    this.waiting = new Map();
+    this.listeners = [];
+    let buffered = '';
+    child.stdio[4].on('data', (chunk) => {
+      buffered += chunk.toString('utf8');
+      let end;
+      while ((end = buffered.indexOf('\0')) >= 0) {
+        const message = JSON.parse(buffered.slice(0, end));
+        buffered = buffered.slice(end + 1);
+        if (message.id && this.waiting.has(message.id)) {
+          const { resolve, reject } = this.waiting.get(message.id);
+          this.waiting.delete(message.id);
+          if (message.error) reject(new Error(JSON.stringify(message.error)));
+          else resolve(message.result);
+        } else {
+          for (const listener of this.listeners) listener(message);
+        }
+      }
+    });
+  }
+
+  send(method, params = {}, sessionId = undefined) {
+    const id = this.nextId++;
+    const message = { id, method, params };
+    if (sessionId) message.sessionId = sessionId;
+    this.child.stdio[3].write(JSON.stringify(message) + '\0');
+    return new Promise((resolve, reject) => this.waiting.set(id, { resolve, reject }));
+  }
+
+  /// A fresh tab of 540 × 960 CSS pixels with touch, like a phone held upright.
+  async open(url) {
+    const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' });
+    const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
+    const page = new Page(this, sessionId, targetId);
+    await page.send('Runtime.enable');
+    await page.send('Page.enable');
+    await page.send('Emulation.setDeviceMetricsOverride', { width: 540, height: 960, deviceScaleFactor: 1, mobile: true });
+    await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+    await page.send('Page.navigate', { url });
+    return page;
+  }
+
+  async close() {
+    const exited = new Promise((resolve) => this.child.once('exit', resolve));
+    this.send('Browser.close').catch(() => {});
+    // The profile can go only once Chromium stopped writing it.
+    const timer = setTimeout(() => this.child.kill('SIGKILL'), 5000);
+    await exited;
+    clearTimeout(timer);
+    fs.rmSync(this.profile, { recursive: true, force: true });
+  }
+}
+
+class Page {
+  constructor(browser, sessionId, targetId) {
+    this.browser = browser;
+    this.sessionId = sessionId;
+    this.targetId = targetId;
+    this.console = [];  // every line the page printed, in order
+    this.watchers = [];
+    browser.listeners.push((message) => {
+      if (message.sessionId !== sessionId || message.method !== 'Runtime.consoleAPICalled') return;
+      const line = message.params.args.map((a) => (a.value !== undefined ? String(a.value) : a.description || '')).join(' ');
+      this.console.push(line);
+      for (const watcher of this.watchers.slice()) watcher(line);
+    });
+  }
+
+  send(method, params = {}) { return this.browser.send(method, params, this.sessionId); }
+
+  /// The first console line matching `pattern` (printed already or to come), or an error after
+  /// `seconds`.
+  waitFor(pattern, seconds) {
+    const found = this.console.find((line) => pattern.test(line));
+    if (found) return Promise.resolve(found);
+    return new Promise((resolve, reject) => {
+      const timer = setTimeout(() => {
+        this.watchers = this.watchers.filter((w) => w !== watch);
+        reject(new Error(`no "${pattern}" from the page within ${seconds} s; it printed:\n  ` +
+                         this.console.slice(-20).join('\n  ')));
+      }, seconds * 1000);
+      const watch = (line) => {
+        if (!pattern.test(line)) return;
+        clearTimeout(timer);
+        this.watchers = this.watchers.filter((w) => w !== watch);
+        resolve(line);
+      };
+      this.watchers.push(watch);
+    });
+  }
+
+  async screenshot(file) {
+    const { data } = await this.send('Page.captureScreenshot', { format: 'png' });
+    fs.writeFileSync(file, Buffer.from(data, 'base64'));
+  }
+
+  /// Fingers on the screen: `type` touchStart, touchMove or touchEnd, points [{x, y, id}] in CSS pixels.
+  touch(type, points) {
+    return this.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  }
+
+  evaluate(expression) {
+    return this.send('Runtime.evaluate', { expression, returnByValue: true }).then((r) => r.result.value);
+  }
+
+  close() { return this.browser.send('Target.closeTarget', { targetId: this.targetId }); }
+}
+
+module.exports = { Browser };
