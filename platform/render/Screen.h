@@ -13,7 +13,7 @@ inline constexpr int kCanvasWidth = 1080;
 inline constexpr int kCanvasHeight = 1920;
 
 /// Facts about the screen the game draws on, and the window size it asks for.
-class Screen : public FrameSystem {
+class Screen : public Subsystem {
  public:
   struct Resolution {
     int width;
