@@ -202,14 +202,14 @@ void World::SetAnalytics(AnalyticsOutbox* outbox) {
 // --- routines ---
 
 std::suspend_always Routine::promise_type::await_transform(Wait wait) {
-  const FrameTime& t = World::Current().Time();
+  const FrameTime& t = world->Time();
   wakeAtClock = t.scaledTime + wait.seconds;
   wakeFrame = t.frame + 1;
   return {};
 }
 
 std::suspend_always Routine::promise_type::await_transform(NextFrame) {
-  const FrameTime& t = World::Current().Time();
+  const FrameTime& t = world->Time();
   wakeAtClock = -std::numeric_limits<double>::infinity();
   wakeFrame = t.frame + 1;
   return {};
@@ -218,6 +218,7 @@ std::suspend_always Routine::promise_type::await_transform(NextFrame) {
 RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
   // A deque keeps records in place while a routine's first part starts further routines.
   auto& record = routines_.emplace_back(RoutineRecord{nextRoutineId_++, routine.Release(), &owner, owner.Object().Handle()});
+  record.handle.promise().world = this;
   RoutineHandle handle{record.id};
   Resume(record);
   return handle;
