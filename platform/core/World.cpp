@@ -49,8 +49,6 @@ World& World::Current() {
   return *gCurrent;
 }
 
-bool World::HasCurrent() { return gCurrent != nullptr; }
-
 // One frame, in a fixed order that tests and replays rely on.
 void World::Step(double realDelta) {
   if (stepping_) Fatal("World::Step called from inside a step (the world is locked while it steps)");
@@ -217,7 +215,7 @@ std::suspend_always Routine::promise_type::await_transform(NextFrame) {
 
 RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
   // A deque keeps records in place while a routine's first part starts further routines.
-  auto& record = routines_.emplace_back(RoutineRecord{nextRoutineId_++, routine.Release(), &owner, owner.Object().Handle()});
+  auto& record = routines_.emplace_back(RoutineRecord{nextRoutineId_++, routine.Release(), &owner});
   record.handle.promise().world = this;
   RoutineHandle handle{record.id};
   Resume(record);
@@ -231,11 +229,6 @@ void World::StopRoutine(RoutineHandle handle) {
       if (!r.running) EndRoutine(r);  // a running one ends when it next suspends
       return;
     }
-}
-
-void World::StopRoutinesOf(const Component& owner) {
-  for (auto& r : routines_)
-    if (r.owner == &owner && r.handle) StopRoutine(RoutineHandle{r.id});
 }
 
 std::size_t World::RunningRoutines() const {

@@ -36,7 +36,6 @@ class World {
   World& operator=(const World&) = delete;
 
   static World& Current();
-  static bool HasCurrent();
 
   // --- frame ---
   /// Runs one frame of `realDelta` seconds (clamped to FrameTime::kMaxDelta).
@@ -86,7 +85,6 @@ class World {
   // --- routines (used through Component) ---
   RoutineHandle StartRoutine(Component& owner, Routine routine);
   void StopRoutine(RoutineHandle handle);
-  void StopRoutinesOf(const Component& owner);
   std::size_t RunningRoutines() const;
 
   // --- services ---
@@ -127,7 +125,6 @@ class World {
     std::uint64_t id;
     Routine::Handle handle;
     Component* owner;
-    ObjectHandle ownerObject;
     bool running = false;
     bool stopped = false;
   };
