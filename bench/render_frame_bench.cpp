@@ -61,9 +61,9 @@ void SteadyFrame(benchmark::State& state) {
   BenchScene scene(state.range(0) != 0);
   auto& renderer = scene.world.Get<ll::Renderer>();
   if (auto problem = renderer.Attach(&scene.backend); !problem.empty()) return state.SkipWithError(problem.c_str());
-  renderer.RenderPhase();
+  renderer.RunPhase(scene.world.Time());
   long long before = bench::allocations.load();
-  for (auto _ : state) renderer.RenderPhase();
+  for (auto _ : state) renderer.RunPhase(scene.world.Time());
   state.counters["allocs/frame"] =
       static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations());
   renderer.Attach(nullptr);
@@ -82,7 +82,7 @@ BENCHMARK(FirstFrame)->Unit(benchmark::kMillisecond);
 // A steady frame of the shipped game in a running stage, stepped and drawn offscreen.
 void ShippedGameDrawnFrame(benchmark::State& state) {
   lastline::Options options;
-  options.content = LASTLINE_DEFAULT_CONTENT;
+  options.content = LASTLINE_SHIPPED_CONTENT;
   test::TempDir data;
   options.dataDir = data.Path();
   std::ostringstream err, trace;

@@ -101,10 +101,10 @@ class Page {
 
   send(method, params = {}) { return this.browser.send(method, params, this.sessionId); }
 
-  /// The first console line matching `pattern` (printed already or to come), or an error after
-  /// `seconds`.
-  waitFor(pattern, seconds) {
-    const found = this.console.find((line) => pattern.test(line));
+  /// The first console line from line `from` on matching `pattern` (printed already or to come),
+  /// or an error after `seconds`.
+  waitFor(pattern, seconds, from = 0) {
+    const found = this.console.slice(from).find((line) => pattern.test(line));
     if (found) return Promise.resolve(found);
     return new Promise((resolve, reject) => {
       const timer = setTimeout(() => {

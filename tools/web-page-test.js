@@ -2,8 +2,9 @@
 //   node tools/web-page-test.js URL SCRIPT SECONDS SCREENSHOT.png
 // 1. a fresh visit with ?timing: the time from navigation to the first frame, then the steady
 //    frame's mean work; 2. the scripted input played at the headless run's fixed delta, and the
-//    last frame saved to SCREENSHOT.png for comparing with the native offscreen frame.
-// Prints one line per figure; exits non-zero when the page fails to start or stop.
+//    last frame saved to SCREENSHOT.png for comparing with the native offscreen frame; 3. fingers
+//    on the screen: one held on the field while another taps Restart, which starts the stage again.
+// Prints one line per figure; exits non-zero when the page fails any of it.
 'use strict';
 const { Browser } = require('./web-browser.js');
 
@@ -25,6 +26,18 @@ async function main() {
     const errors = played.console.filter((line) => /error|lastline:/i.test(line));
     for (const line of errors) console.log('page said: ' + line);
     await played.close();
+
+    const touched = await browser.open(`${url}/?trace`);
+    await touched.waitFor(/"message":"Game Start"/, 60);
+    const before = touched.console.length;
+    const held = { x: 270, y: 600, id: 1 }, restart = { x: 465, y: 42, id: 2 };  // CSS pixels of the 540 x 960 page
+    await touched.touch('touchStart', [held]);
+    await touched.touch('touchStart', [held, restart]);
+    await touched.touch('touchEnd', [held]);
+    await touched.touch('touchEnd', []);
+    await touched.waitFor(/"message":"Game Start"/, 30, before);
+    console.log('page: a tap on Restart with another finger down started the stage again');
+    await touched.close();
   } finally {
     await browser.close();
   }

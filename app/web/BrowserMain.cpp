@@ -1,7 +1,7 @@
 // The game in a browser page. main opens the game as the page's command line asks and hands the
-// frames to the browser, which calls Frame once per display refresh: nothing blocks and nothing
-// sleeps, so main returns at once and the game lives on in the page.
-#include <SDL.h>
+// frames to the browser, which calls Frame once per display refresh; each is the window back end's
+// RunOneFrame. Nothing blocks and nothing sleeps, so main returns at once and the game lives on in
+// the page.
 #include <emscripten.h>
 
 #include <cstring>
@@ -13,8 +13,7 @@
 #include "app/web/DataSync.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/Mixer.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/WindowBackend.h"
+#include "platform/render/WindowFrame.h"
 
 // The page's hook for a frame's cost (what its timing report averages).
 EM_JS(void, TellPageFrameDone, (double milliseconds), {
@@ -33,38 +32,31 @@ namespace {
 /// Everything the page's frames use; made once, never destroyed (the page closing ends it all).
 struct BrowserGame {
   Options options;
-  bool fixedDelta = false;  // the page asked for --dt: tests step exactly as the headless run does
   // Opened before the content loads: SDL_mixer decodes OGG only into an open mixer, and a
   // WebAssembly build has no threads for SDL's dummy driver.
   ll::MixerSession sound{nullptr};
   std::unique_ptr<Session> session;
-  std::unique_ptr<ll::WindowBackend> window;
+  std::unique_ptr<ll::WindowFrame> frame;
   std::unique_ptr<DataSync> data;
-  double lastSeconds = 0;
 };
-
-double NowSeconds() { return emscripten_get_now() / 1000; }
 
 void Frame(void* arg) {
   auto& game = *static_cast<BrowserGame*>(arg);
-  ll::World& world = game.session->World();
+  const ll::World& world = game.session->World();
   if (game.options.seconds && world.Time().unscaledTime >= *game.options.seconds) {
     // As a window closes after --seconds: the last frame stays on the page.
     emscripten_cancel_main_loop();
     TellPageStopped();
     return;
   }
-  double start = NowSeconds();
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-  }
+  double start = emscripten_get_now();
   game.session->BeforeFrame();
-  world.Step(game.fixedDelta ? game.options.dt : start - game.lastSeconds);
-  game.lastSeconds = start;
+  if (!game.frame->RunOneFrame()) emscripten_cancel_main_loop();  // the page is going away
   game.data->AfterFrame();
-  TellPageFrameDone((NowSeconds() - start) * 1000);
+  TellPageFrameDone(emscripten_get_now() - start);
 }
 
+// Options keeps --dt for headless runs; in a page it asks for fixed steps only when given.
 bool AskedForFixedDelta(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     if (std::strncmp(argv[i], "--dt", 4) == 0) return true;
@@ -76,26 +68,19 @@ int Start(int argc, char** argv) {
   if (auto exit = ParseCommandLine(argc, argv, game->options)) return *exit;
   if (game->options.mode == Options::Mode::Check) return RunCheck(game->options, std::cout);
   if (game->options.mode == Options::Mode::Headless) return RunHeadless(game->options);
-  game->fixedDelta = AskedForFixedDelta(argc, argv);
   game->session = Session::Open(game->options, std::cerr, std::cout);
   if (!game->session) return 2;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    std::cerr << "lastline: the page has no canvas to draw on (" << SDL_GetError() << ")\n";
-    return 1;
-  }
-  game->window = std::make_unique<ll::WindowBackend>("Last Line", game->options.windowWidth, game->options.windowHeight);
-  if (!game->window->Problem().empty()) {
-    std::cerr << "lastline: " << game->window->Problem() << '\n';
-    return 1;
-  }
   ll::World& world = game->session->World();
   world.Get<ll::Audio>().UseDevice();
-  if (std::string problem = world.Get<ll::Renderer>().Attach(game->window.get()); !problem.empty()) {
-    std::cerr << "lastline: " << problem << '\n';
+  // The page's CSS sizes the canvas; SDL follows it at the screen's pixel density.
+  game->frame = std::make_unique<ll::WindowFrame>(world, "Last Line", game->options.windowWidth,
+                                                  game->options.windowHeight);
+  if (!game->frame->Problem().empty()) {
+    std::cerr << "lastline: " << game->frame->Problem() << '\n';
     return 1;
   }
+  if (AskedForFixedDelta(argc, argv)) game->frame->UseFixedDelta(game->options.dt);
   game->data = std::make_unique<DataSync>(game->options.dataDir);
-  game->lastSeconds = NowSeconds();
   // 0: at the display's own rate; false: main returns now and the frames go on.
   emscripten_set_main_loop_arg(Frame, game, 0, false);
   return 0;

@@ -16,7 +16,7 @@
   // ?seconds=5&seed=3&dt=0.016666 becomes --seconds 5 --seed 3 --dt 0.016666; a key without a
   // value is a flag. `script` names a file next to the page, fetched before the game starts.
   function commandLine() {
-    const args = ['--content', '/content', '--data-dir', dataDir];
+    const args = ['--data-dir', dataDir];  // the content is found at /content, as the page packs it
     for (const [key, value] of query) {
       if (key === 'script' || key === 'timing') continue;
       args.push('--' + key);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/audio/Pcm.h"
-#include "platform/render/Bitmap.h"
+#include "platform/sprite/Bitmap.h"
 
 namespace ll {
 

@@ -7,7 +7,7 @@
 #include "platform/content/ContentDb.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/media/MediaDecoder.h"
-#include "platform/render/Sprite.h"
+#include "platform/sprite/Sprite.h"
 
 namespace ll {
 

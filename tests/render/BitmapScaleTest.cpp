@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/render/BitmapScale.h"
+#include "platform/sprite/BitmapScale.h"
 
 namespace {
 

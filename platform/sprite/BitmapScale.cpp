@@ -1,4 +1,4 @@
-#include "platform/render/BitmapScale.h"
+#include "platform/sprite/BitmapScale.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "platform/render/Sprite.h"
+#include "platform/sprite/Sprite.h"
 
 #include <cmath>
 
-#include "platform/render/BitmapScale.h"
+#include "platform/sprite/BitmapScale.h"
 
 namespace ll {
 

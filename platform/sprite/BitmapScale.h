@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/render/Bitmap.h"
+#include "platform/sprite/Bitmap.h"
 
 namespace ll {
 
