@@ -105,6 +105,9 @@
       show(progress ? 'Loading… ' + Math.round(100 * progress[1] / progress[2]) + '%' : text ? 'Loading…' : '');
     },
     onFrame: onFrame,
+    onRuntimeInitialized: function () {
+      if (query.has('timing')) console.log('Last Line timing: code and data ready at ' + Math.round(performance.now()) + ' ms');
+    },
     onStopped: function () { console.log('Last Line stopped after ' + frames + ' frames'); },
     onAbort: function () { show('Last Line stopped. Reload the page to play again.'); },
     onExit: function (code) { if (code) show('Last Line could not start (' + code + ').'); },
