@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/sim/SimCommandLine.h"
+
 namespace lastline {
 
 std::filesystem::path DefaultDataDir() {
@@ -27,6 +29,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
   app.add_option("--seconds", options.seconds, "stop after this many seconds of unscaled time")->check(CLI::NonNegativeNumber);
   app.add_option("--dt", options.dt, "fixed frame delta in seconds (headless)")->check(CLI::PositiveNumber)->capture_default_str();
   app.add_option("--seed", options.seed, "seed of the random numbers")->capture_default_str();
+  app.add_option("--stage", options.stage, "play this stage first (sets the progress record's stage)")->check(CLI::PositiveNumber);
   app.add_option("--data-dir", dataDir, "folder of the key-value store and the analytics outbox")->capture_default_str();
   app.add_flag("--trace", options.trace, "print one JSON line per observable event to stdout");
   std::string script, screenshot, window;
@@ -36,6 +39,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
   common(app);
   CLI::App* check = app.add_subcommand("check", "validate the content and print every error");
   common(*check);
+  SimWords simWords;
+  CLI::App* sim = AddSimCommand(app, options.sim, simWords, options.dt);
+  common(*sim);
 
   try {
     app.parse(argc, argv);
@@ -61,7 +67,12 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
     options.windowHeight = h;
   }
   if (check->parsed()) options.mode = Options::Mode::Check;
+  else if (sim->parsed()) options.mode = Options::Mode::Sim;
   else if (headless) options.mode = Options::Mode::Headless;
+  if (std::string wrong = ReadSimWords(simWords, options.sim); !wrong.empty()) {
+    std::cerr << "lastline: " << wrong << "\n\n" << sim->help();
+    return 2;
+  }
   if (!options.screenshot.empty() && options.mode != Options::Mode::Headless) {
     std::cerr << "lastline: --screenshot needs --headless\n\n" << app.help();
     return 2;

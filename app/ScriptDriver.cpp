@@ -132,6 +132,17 @@ std::vector<std::string> ScriptDriver::Load(const std::filesystem::path& file) {
   return Read(in, file.string());
 }
 
+std::string ScriptDriver::Parse(std::istream& words, Command& parsed) const {
+  std::string command;
+  if (!(words >> command)) return "a command must follow the time";
+  auto type = types_.find(command);
+  if (type == types_.end()) return "unknown command \"" + command + "\"";
+  for (std::string word; words >> word;) parsed.args.push_back(word);
+  if (std::string wrong = type->second.check(parsed.args); !wrong.empty()) return wrong;
+  parsed.name = command;
+  return "";
+}
+
 std::vector<std::string> ScriptDriver::Read(std::istream& in, std::string_view name) {
   std::vector<std::string> problems;
   std::vector<Command> commands;
@@ -140,28 +151,17 @@ std::vector<std::string> ScriptDriver::Read(std::istream& in, std::string_view n
     auto problem = [&](const std::string& what) { problems.push_back(std::string(name) + ":" + std::to_string(line) + ": " + what); };
     text = text.substr(0, text.find('#'));
     std::istringstream words(text);
-    std::string at, command;
+    std::string at;
     if (!(words >> at)) continue;  // blank or comment only
     Command parsed{0, line, {}, {}};
     if (!ParseNumber(at, parsed.at) || parsed.at < 0) {
       problem("\"" + at + "\" is not a time in seconds");
       continue;
     }
-    if (!(words >> command)) {
-      problem("a command must follow the time");
-      continue;
-    }
-    auto type = types_.find(command);
-    if (type == types_.end()) {
-      problem("unknown command \"" + command + "\"");
-      continue;
-    }
-    for (std::string word; words >> word;) parsed.args.push_back(word);
-    if (std::string wrong = type->second.check(parsed.args); !wrong.empty()) {
+    if (std::string wrong = Parse(words, parsed); !wrong.empty()) {
       problem(wrong);
       continue;
     }
-    parsed.name = command;
     commands.push_back(std::move(parsed));
   }
   if (!problems.empty()) return problems;
@@ -169,6 +169,16 @@ std::vector<std::string> ScriptDriver::Read(std::istream& in, std::string_view n
   commands_ = std::move(commands);
   next_ = 0;
   return {};
+}
+
+std::string ScriptDriver::Add(double at, std::string_view command) {
+  std::istringstream words{std::string(command)};
+  Command parsed{at, 0, {}, {}};
+  if (std::string wrong = Parse(words, parsed); !wrong.empty()) return wrong;
+  auto after = std::upper_bound(commands_.begin() + static_cast<std::ptrdiff_t>(next_), commands_.end(), at,
+                                [](double t, const Command& c) { return t < c.at; });
+  commands_.insert(after, std::move(parsed));
+  return "";
 }
 
 void ScriptDriver::Feed(ll::World& world) {

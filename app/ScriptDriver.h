@@ -43,6 +43,10 @@ class ScriptDriver {
   /// The same for text already open; `name` prefixes the messages.
   std::vector<std::string> Read(std::istream& in, std::string_view name);
 
+  /// Adds one command, written as a line reads after its time (`buy 2`), to run at `at` after every
+  /// command already due by then: how a bot's input enters. Returns what is wrong with it, or "".
+  std::string Add(double at, std::string_view command);
+
   /// Runs, in file order among equal times, every command whose time has come by the world's
   /// unscaled clock. Call it before each World::Step.
   void Feed(ll::World& world);
@@ -57,8 +61,11 @@ class ScriptDriver {
     ScriptArgs args;
   };
 
+  /// Reads `COMMAND ARGS...` into `parsed`; returns what is wrong, or "".
+  std::string Parse(std::istream& words, Command& parsed) const;
+
   std::map<std::string, ScriptCommandType, std::less<>> types_;
-  std::vector<Command> commands_;  // by time, then by line
+  std::vector<Command> commands_;  // by time, then by line (or by when Add came)
   std::size_t next_ = 0;
   ll::Vec2 touchAt_;  // where `touch down` put finger 1
 };

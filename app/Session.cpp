@@ -4,6 +4,7 @@
 
 #include "Scripts/GameTypes.h"
 #include "app/Screenshot.h"
+#include "app/StartAtStage.h"
 #include "app/WindowFrontEnd.h"
 #include "platform/audio/Audio.h"
 #include "platform/PlatformTypes.h"
@@ -27,7 +28,13 @@ std::unique_ptr<Session> Session::Open(const Options& options, std::ostream& err
   auto content = LoadContent(options.content, errors);
   for (auto& e : errors.All()) err << e.ToString() << '\n';
   if (errors.HasErrors()) return nullptr;
+  auto session = Start(options, *content, err, traceOut, ll::WriteToStderr);
+  if (session) session->ownContent_ = std::move(content);
+  return session;
+}
 
+std::unique_ptr<Session> Session::Start(const Options& options, const ll::ContentDb& content, std::ostream& err,
+                                        std::ostream& traceOut, ll::LogSink logSink) {
   std::unique_ptr<Session> session(new Session());
   if (!options.script.empty()) {
     session->script_ = std::make_unique<ScriptDriver>();
@@ -35,18 +42,28 @@ std::unique_ptr<Session> Session::Open(const Options& options, std::ostream& err
     for (auto& p : problems) err << p << '\n';
     if (!problems.empty()) return nullptr;
   }
-  session->content_ = std::move(content);
   session->world_ = std::make_unique<ll::World>(options.seed);
   ll::World& world = *session->world_;
-  world.GetLog().AddSink(ll::WriteToStderr);
+  world.GetLog().AddSink(std::move(logSink));
   if (options.trace) world.GetTrace().SetOutput(&traceOut);
-  world.SetContent(session->content_.get());
-  session->store_ = std::make_unique<ll::KeyValueStore>(options.dataDir / "store.json", world.GetLog());
+  world.SetContent(&content);
+  session->store_ = options.dataDir.empty() ? std::make_unique<ll::KeyValueStore>(world.GetLog())
+                                            : std::make_unique<ll::KeyValueStore>(options.dataDir / "store.json", world.GetLog());
   world.SetStore(session->store_.get());
-  session->analytics_ = std::make_unique<ll::AnalyticsOutbox>(options.dataDir / "analytics.jsonl", world.GetLog());
+  session->analytics_ = options.dataDir.empty()
+                            ? std::make_unique<ll::AnalyticsOutbox>()
+                            : std::make_unique<ll::AnalyticsOutbox>(options.dataDir / "analytics.jsonl", world.GetLog());
   world.SetAnalytics(session->analytics_.get());
-  world.InstantiateScene(ll::FirstScene(*session->content_, errors)->id);
+  ll::ContentErrors errors;
+  world.InstantiateScene(ll::FirstScene(content, errors)->id);
+  if (options.stage && !StartAtStage(world, *options.stage))
+    world.GetLog().Error("--stage: the first scene has no stage runner");
   return session;
+}
+
+ScriptDriver& Session::Script() {
+  if (!script_) script_ = std::make_unique<ScriptDriver>();
+  return *script_;
 }
 
 void Session::BeforeFrame() {

@@ -18,10 +18,17 @@ std::unique_ptr<ll::ContentDb> LoadContent(const std::filesystem::path& root, ll
 class Session {
  public:
   /// Null when the content has errors; they are printed to `err` first. With --trace the events go
-  /// to `traceOut`.
+  /// to `traceOut`. Log lines go to stderr.
   static std::unique_ptr<Session> Open(const Options& options, std::ostream& err, std::ostream& traceOut);
+  /// The same on content already loaded without errors, with the log going to `logSink`. An empty
+  /// data folder keeps the store and the analytics in memory.
+  /// Warning: `content` must outlive the session.
+  static std::unique_ptr<Session> Start(const Options& options, const ll::ContentDb& content, std::ostream& err,
+                                        std::ostream& traceOut, ll::LogSink logSink);
 
   ll::World& World() { return *world_; }
+  /// The script driver that feeds this session's input (empty unless --script gave one).
+  ScriptDriver& Script();
   /// Feeds the script's due input; call before every step.
   void BeforeFrame();
   /// Steps the world at a fixed delta until `seconds` of unscaled time have passed.
@@ -29,7 +36,7 @@ class Session {
 
  private:
   Session() = default;
-  std::unique_ptr<ll::ContentDb> content_;
+  std::unique_ptr<ll::ContentDb> ownContent_;  // set by Open
   std::unique_ptr<ll::KeyValueStore> store_;
   std::unique_ptr<ll::AnalyticsOutbox> analytics_;
   std::unique_ptr<ll::World> world_;

@@ -113,7 +113,7 @@ void KeyValueStore::SetInt(std::string_view key, int value) {
 bool KeyValueStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 void KeyValueStore::Flush() {
-  if (!changed_) return;
+  if (!changed_ || file_.empty()) return;
   // Cleared before trying: a data directory that refuses writes is reported once, not every frame;
   // the next change tries again with every value.
   changed_ = false;

@@ -16,6 +16,9 @@ class KeyValueStore {
   /// `<name>.corrupt-<N>` (never overwriting an earlier one) with one error line, and the store
   /// starts empty. Warning: `log` must outlive the store.
   explicit KeyValueStore(std::filesystem::path file, Log& log);
+  /// Memory mode: starts empty and never touches the disk (Flush does nothing), so that a run that
+  /// must not depend on or change the player's store gets one of its own.
+  explicit KeyValueStore(Log& log) : log_(log) {}
 
   /// The value under `key`, or `fallback` when there is none.
   int GetInt(std::string_view key, int fallback) const;
@@ -36,7 +39,7 @@ class KeyValueStore {
   void SetAside(std::string_view reason);
   void Write() const;
 
-  std::filesystem::path file_;
+  std::filesystem::path file_;  // empty in memory mode
   Log& log_;
   std::map<std::string, int, std::less<>> values_;
   bool changed_ = false;
