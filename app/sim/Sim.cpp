@@ -59,6 +59,8 @@ std::string ChooseBots(const SimOptions& sim, std::vector<std::string>& bots) {
   return "";
 }
 
+std::string Counted(std::size_t n, std::string_view thing) { return fmt::format("{} {}{}", n, thing, n == 1 ? "" : "s"); }
+
 std::vector<RunSpec> Plan(const std::vector<int>& stages, const std::vector<std::string>& bots, int seeds) {
   std::vector<RunSpec> specs;
   for (int stage : stages)
@@ -107,8 +109,9 @@ int RunSim(const Options& options, std::ostream& out, std::ostream& err) {
 
   const std::vector<RunSpec> specs = Plan(stages, bots, sim.seeds);
   const PoolSettings pool{sim.jobs > 0 ? sim.jobs : UsableCores(), sim.runLimit};
-  err << fmt::format("sim: {} runs ({} stages, {} bots, {} seeds) on {} cores\n", specs.size(), stages.size(),
-                     bots.size(), sim.seeds, pool.jobs);
+  err << fmt::format("sim: {} ({}, {}, {}) on {}\n", Counted(specs.size(), "run"), Counted(stages.size(), "stage"),
+                     Counted(bots.size(), "bot"), Counted(static_cast<std::size_t>(sim.seeds), "seed"),
+                     Counted(static_cast<std::size_t>(pool.jobs), "core"));
   ProgressLine progress(err, specs.size(), ::isatty(STDERR_FILENO));
   auto play = [&](std::size_t i) {
     PlaySettings settings{options.dt, sim.reaction, sim.maxSeconds, {}};

@@ -60,7 +60,8 @@ def main(summary, png):
     times.set_xticks(stages)
     for ax in (wins, times):
         ax.grid(True, alpha=0.3)
-        ax.legend(title="bot", fontsize="small")
+        if ax.lines:
+            ax.legend(title="bot", fontsize="small")
     fig.tight_layout()
     fig.savefig(png, dpi=100)
 

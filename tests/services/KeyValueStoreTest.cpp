@@ -67,6 +67,21 @@ TEST_F(KeyValueStoreTest, ValuesSurviveAFlushAndReload) {
   EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(KeyValueStoreTest, AMemoryStoreKeepsValuesAndWritesNothing) {
+  // A memory store has no file; a write would land in the working folder.
+  const fs::path before = fs::current_path();
+  fs::current_path(dir.Path());
+  {
+    ll::KeyValueStore store(log);
+    store.SetInt("SessionTime_TimeSecond", 42);
+    store.Flush();
+    EXPECT_EQ(store.GetInt("SessionTime_TimeSecond", 0), 42);
+  }
+  fs::current_path(before);
+  EXPECT_TRUE(NamesIn(dir.Path()).empty());
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(KeyValueStoreTest, MissingKeysGiveTheFallbackAndAStoredZeroIsPresent) {
   ll::KeyValueStore store(File(), log);
   EXPECT_FALSE(store.HasKey("SessionTime_5_Send"));

@@ -123,4 +123,21 @@ TEST_F(UiScriptRun, TheGameAddsItsOwnCheckedCommands) {
   EXPECT_EQ(bought, (std::vector<std::string>{"2", "0"}));
 }
 
+TEST_F(UiScriptRun, AddedCommandsRunOnTimeAfterTheOnesAlreadyDue) {
+  std::vector<std::string> said;
+  driver.AddCommand("say", {[](const lastline::ScriptArgs& args) { return args.size() == 1 ? "" : "expected say WORD"; },
+                            [&](ll::World& w, const lastline::ScriptArgs& args) {
+                              said.push_back(args[0] + "@" + std::to_string(w.Time().frame));
+                            }});
+  ASSERT_TRUE(ReadScript(driver, "0.1 say read\n0.5 say late\n").empty());
+  EXPECT_EQ(driver.Add(0.1, "say added"), "");
+  EXPECT_EQ(driver.Add(0.2, "say between"), "");
+  EXPECT_EQ(driver.Add(0.3, "shout"), "unknown command \"shout\"");
+  EXPECT_EQ(driver.Add(0.3, "say two words"), "expected say WORD");
+  Run(40);
+  // Fed before the frame that starts at its time: after 6 frames (0.1 s), 12 and 30.
+  EXPECT_EQ(said, (std::vector<std::string>{"read@6", "added@6", "between@12", "late@30"}));
+  EXPECT_TRUE(driver.Finished());
+}
+
 }  // namespace
