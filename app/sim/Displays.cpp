@@ -2,9 +2,6 @@
 
 #include <charconv>
 
-#include "Scripts/Managers/IngameCost.h"
-#include "Scripts/Managers/IngameTimer.h"
-
 namespace lastline {
 
 std::optional<int> NumberShown(const ll::Text& label) {
@@ -15,16 +12,14 @@ std::optional<int> NumberShown(const ll::Text& label) {
   return value;
 }
 
-std::optional<int> MoneyShown(ll::World& world) {
-  auto* purse = world.FindFirst<IngameCost>();
-  if (!purse || !purse->moneyText || !purse->moneyText->text) return std::nullopt;
-  return NumberShown(*purse->moneyText->text);
+std::optional<int> MoneyShown(const IngameCost& purse) {
+  if (!purse.moneyText || !purse.moneyText->text) return std::nullopt;
+  return NumberShown(*purse.moneyText->text);
 }
 
-std::optional<int> ClockShown(ll::World& world) {
-  auto* clock = world.FindFirst<IngameTimer>();
-  if (!clock || !clock->ingameTimerUI || !clock->ingameTimerUI->timeText) return std::nullopt;
-  return NumberShown(*clock->ingameTimerUI->timeText);
+std::optional<int> ClockShown(const IngameTimer& clock) {
+  if (!clock.ingameTimerUI || !clock.ingameTimerUI->timeText) return std::nullopt;
+  return NumberShown(*clock.ingameTimerUI->timeText);
 }
 
 }  // namespace lastline

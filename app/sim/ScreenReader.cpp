@@ -6,7 +6,8 @@ namespace lastline {
 
 const bots::Screen& ScreenReader::Read() {
   screen_.time = world_.Time().unscaledTime;
-  screen_.money = MoneyShown(world_);
+  IngameCost* purse = Kept(world_, purse_);
+  screen_.money = purse ? MoneyShown(*purse) : std::nullopt;
   return screen_;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "Scripts/Managers/IngameCost.h"
 #include "app/bots/Bot.h"
 #include "platform/core/World.h"
 
@@ -15,6 +16,7 @@ class ScreenReader {
 
  private:
   ll::World& world_;
+  ll::Ref<IngameCost> purse_;
   bots::Screen screen_;  // kept, so that a steady board is read without allocating
 };
 

@@ -43,12 +43,12 @@ void StageWatch::Report(RunResult& result) const {
   result.seconds = endedAt_.value_or(now) - startedAt_.value_or(0);
   result.errors = errors_;
   result.detail = firstError_;
-  result.moneyLeft = MoneyShown(world);
+  if (auto* purse = world.FindFirst<IngameCost>()) result.moneyLeft = MoneyShown(*purse);
   result.status = Ended() ? RunStatus::Ended : RunStatus::NoEnd;
   if (!Ended()) return;
   const std::string_view verdict = Verdict();
   if (verdict == kWinToast) result.outcome = Outcome::BossKilled;
-  else if (ClockShown(world) == 0) result.outcome = Outcome::ClockOut;
+  else if (auto* clock = world.FindFirst<IngameTimer>(); clock && ClockShown(*clock) == 0) result.outcome = Outcome::ClockOut;
   else result.outcome = Outcome::Lost;
 }
 
