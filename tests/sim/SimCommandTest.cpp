@@ -1,32 +1,23 @@
 // `lastline sim` as a designer runs it, on a small fixture catalogue whose stages end by the clock.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
+#include "tests/support/RunCommand.h"
 #include "tests/support/TempContent.h"
 
 namespace {
 
 const std::string kFixture = std::string(LASTLINE_FIXTURES) + "/sim";
 
-struct Ran {
-  int exitCode;
-  std::string output;  // stdout only: the table
-};
+using Ran = test::CommandRun;
 
+// The table only: progress goes to stderr.
 Ran Lastline(const std::string& arguments) {
-  std::string command = std::string(LASTLINE_BINARY) + " " + arguments + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  std::array<char, 4096> buffer{};
-  while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-  int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+  return test::RunCommand(std::string(LASTLINE_BINARY) + " " + arguments + " 2>/dev/null");
 }
 
 Ran Sim(const test::TempDir& out, const std::string& more) {
