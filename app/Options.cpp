@@ -29,7 +29,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
   app.add_option("--seconds", options.seconds, "stop after this many seconds of unscaled time")->check(CLI::NonNegativeNumber);
   app.add_option("--dt", options.dt, "fixed frame delta in seconds (headless)")->check(CLI::PositiveNumber)->capture_default_str();
   app.add_option("--seed", options.seed, "seed of the random numbers")->capture_default_str();
-  app.add_option("--stage", options.stage, "play this stage first (sets the progress record's stage)")->check(CLI::PositiveNumber);
+  app.add_option("--stage", options.stage, "start at this stage: the progress record says so before the first frame")->check(CLI::PositiveNumber);
   app.add_option("--data-dir", dataDir, "folder of the key-value store and the analytics outbox")->capture_default_str();
   app.add_flag("--trace", options.trace, "print one JSON line per observable event to stdout");
   std::string script, screenshot, window;

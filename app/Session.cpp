@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "Scripts/GameTypes.h"
+#include "Scripts/Struct/RunnerData.h"
 #include "app/Screenshot.h"
-#include "app/StartAtStage.h"
 #include "app/WindowFrontEnd.h"
 #include "platform/audio/Audio.h"
 #include "platform/PlatformTypes.h"
@@ -22,6 +22,16 @@ std::unique_ptr<ll::ContentDb> LoadContent(const std::filesystem::path& root, ll
   if (std::filesystem::is_directory(root)) ll::FirstScene(*db, errors);
   return db;
 }
+
+namespace {
+
+// Every progress record, not only the first scene's: a scene loaded later reads the same copies.
+void StartAtStage(ll::World& world, const ll::ContentDb& content, int stage) {
+  for (const ll::AssetEntry* entry : content.AllOf<RunnerData>())
+    world.LiveCopy(*static_cast<const RunnerData*>(entry->value.get())).SelectStage = stage;
+}
+
+}  // namespace
 
 std::unique_ptr<Session> Session::Open(const Options& options, std::ostream& err, std::ostream& traceOut) {
   ll::ContentErrors errors;
@@ -54,10 +64,9 @@ std::unique_ptr<Session> Session::Start(const Options& options, const ll::Conten
                             ? std::make_unique<ll::AnalyticsOutbox>()
                             : std::make_unique<ll::AnalyticsOutbox>(options.dataDir / "analytics.jsonl", world.GetLog());
   world.SetAnalytics(session->analytics_.get());
+  if (options.stage) StartAtStage(world, content, *options.stage);
   ll::ContentErrors errors;
   world.InstantiateScene(ll::FirstScene(content, errors)->id);
-  if (options.stage && !StartAtStage(world, *options.stage))
-    world.GetLog().Error("--stage: the first scene has no stage runner");
   return session;
 }
 

@@ -142,6 +142,7 @@ class Pool {
   }
 
   void WaitForOutput() {
+    if (running_.empty()) return;  // every start failed
     std::vector<pollfd> polls;
     for (auto& child : running_) polls.push_back({child.fd, POLLIN, 0});
     auto soonest = std::min_element(running_.begin(), running_.end(),
