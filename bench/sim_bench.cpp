@@ -9,7 +9,7 @@ namespace {
 
 void ShippedStageWithBot(benchmark::State& state, const char* bot) {
   ll::ContentErrors errors;
-  auto content = lastline::LoadContent(LASTLINE_DEFAULT_CONTENT, errors);
+  auto content = lastline::LoadContent(LASTLINE_SHIPPED_CONTENT, errors);
   if (errors.HasErrors()) {
     state.SkipWithError("the shipped content has errors");
     return;

@@ -8,12 +8,15 @@
 #include <fmt/format.h>
 #include <vector>
 
+#include "app/ContentDir.h"
+
 extern char** environ;
 
 namespace lastline {
 
 std::string DrawPlot(const std::filesystem::path& summaryCsv, const std::filesystem::path& png) {
-  std::string python = LASTLINE_PYTHON, script = LASTLINE_PLOT_SCRIPT, csv = summaryCsv.string(), out = png.string();
+  std::string python = LASTLINE_PYTHON, script = FindShippedFile("app/sim/plot.py").string();
+  std::string csv = summaryCsv.string(), out = png.string();
   std::vector<char*> argv{python.data(), script.data(), csv.data(), out.data(), nullptr};
   pid_t pid = 0;
   if (int error = ::posix_spawn(&pid, python.c_str(), nullptr, nullptr, argv.data(), environ); error != 0)
