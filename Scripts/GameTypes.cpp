@@ -10,6 +10,7 @@
 #include "Scripts/Effect.h"
 #include "Scripts/Managers/EffectPlayer.h"
 #include "Scripts/GameInit.h"
+#include "Scripts/ShellTypes.h"
 #include "Scripts/Managers/DataManager.h"
 #include "Scripts/Managers/EntityManager.h"
 #include "Scripts/Managers/IngameCost.h"
@@ -69,4 +70,6 @@ void RegisterGameTypes(ll::TypeRegistry& registry) {
   registry.AddValidator(CheckStageNumbers);
   registry.AddValidator(CheckStagesSellUnits);
   registry.AddValidator(CheckUnitBodies);
+
+  RegisterShellTypes(registry);
 }

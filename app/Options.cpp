@@ -29,6 +29,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
   app.add_option("--seed", options.seed, "seed of the random numbers")->capture_default_str();
   app.add_option("--data-dir", dataDir, "folder of the key-value store and the analytics outbox")->capture_default_str();
   app.add_flag("--trace", options.trace, "print one JSON line per observable event to stdout");
+  app.add_flag("--skip-tutorial", options.skipTutorial, "start as if the tutorial had been shown already");
   std::string script, screenshot, window;
   app.add_option("--script", script, "feed input from this file: lines `AT_SECONDS COMMAND`")->check(CLI::ExistingFile);
   app.add_option("--screenshot", screenshot, "with --headless: write the last frame to this PNG");

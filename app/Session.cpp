@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "Scripts/GameTypes.h"
+#include "Scripts/Struct/RunnerData.h"
 #include "app/Screenshot.h"
 #include "app/WindowFrontEnd.h"
 #include "platform/audio/Audio.h"
@@ -21,6 +22,16 @@ std::unique_ptr<ll::ContentDb> LoadContent(const std::filesystem::path& root, ll
   if (std::filesystem::is_directory(root)) ll::FirstScene(*db, errors);
   return db;
 }
+
+namespace {
+
+// Every progress record, not only the first scene's: a scene loaded later reads the same copies.
+void MarkTutorialShown(ll::World& world, const ll::ContentDb& content) {
+  for (const ll::AssetEntry* entry : content.AllOf<RunnerData>())
+    world.LiveCopy(*static_cast<const RunnerData*>(entry->value.get())).ShowTutorial = true;
+}
+
+}  // namespace
 
 std::unique_ptr<Session> Session::Open(const Options& options, std::ostream& err, std::ostream& traceOut) {
   ll::ContentErrors errors;
@@ -45,6 +56,7 @@ std::unique_ptr<Session> Session::Open(const Options& options, std::ostream& err
   world.SetStore(session->store_.get());
   session->analytics_ = std::make_unique<ll::AnalyticsOutbox>(options.dataDir / "analytics.jsonl", world.GetLog());
   world.SetAnalytics(session->analytics_.get());
+  if (options.skipTutorial) MarkTutorialShown(world, *session->content_);
   world.InstantiateScene(ll::FirstScene(*session->content_, errors)->id);
   return session;
 }

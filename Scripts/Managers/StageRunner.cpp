@@ -11,7 +11,19 @@
 void StageRunner::Start() {
   if (SoundManager::Instance) SoundManager::Instance->PlayBGM("IngameBGM");
   StartGame();
+  ShowTutorialOnFirstPlay();
   restartButton->onClick.AddListener([this] { StartGame(); });
+}
+
+void StageRunner::ShowTutorialOnFirstPlay() {
+  // Only this step reads the flag: the tutorial opens at most once per load of the scene, and
+  // only while the progress record says it was never shown.
+  if (Progress().ShowTutorial) {
+    tutorialManager->HideTutorial();
+    return;
+  }
+  Progress().ShowTutorial = true;
+  tutorialManager->ShowTutorial();
 }
 
 void StageRunner::StartGame() {

@@ -3,6 +3,7 @@
 #include "Scripts/Data/StageEntityData.h"
 #include "Scripts/Managers/IngameCost.h"
 #include "Scripts/Managers/IngameTimer.h"
+#include "Scripts/Managers/TutorialManager.h"
 #include "Scripts/Struct/RunnerData.h"
 #include "platform/core/Component.h"
 #include "platform/core/World.h"
@@ -22,6 +23,7 @@ class StageRunner : public ll::Component {
   const MergeGridData* mergeGridData = nullptr;
   // Object
   ll::Ref<IngameCost> ingameCost;
+  ll::Ref<TutorialManager> tutorialManager;
   ll::Ref<IngameTimer> ingameTimer;
   ll::Ref<ll::GameObject> moveWall;
   ll::Ref<ll::Text> stageText;
@@ -49,6 +51,7 @@ class StageRunner : public ll::Component {
     LL_FIELD(f, moveWall);
     LL_FIELD(f, stageEntityData).Required();
     LL_FIELD(f, ingameCost).Required();
+    LL_FIELD(f, tutorialManager).Required();
     LL_FIELD(f, ingameTimer).Required();
     LL_FIELD(f, stageText).Required();
     LL_FIELD(f, restartButton).Required();
@@ -56,6 +59,7 @@ class StageRunner : public ll::Component {
   }
 
  private:
+  void ShowTutorialOnFirstPlay();
   void EndCheck();
   ll::Routine StartDelay();
 };

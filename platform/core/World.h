@@ -40,7 +40,9 @@ class World {
   /// Runs one frame of `realDelta` seconds (clamped to FrameTime::kMaxDelta).
   void Step(double realDelta);
   const FrameTime& Time() const { return time_; }
-  void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+  /// Sets the global time scale (negative counts as 0) from the next frame's delta on; a change
+  /// is the trace event `timescale`.
+  void SetTimeScale(float scale);
   void SetTargetFrameRate(int fps) { time_.targetFrameRate = fps; }
 
   // --- objects ---

@@ -25,13 +25,27 @@ class Screen : public FrameSystem {
   int Width() const { return kCanvasWidth; }
   /// Height of the design canvas in pixels.
   int Height() const { return kCanvasHeight; }
-  /// Asks for a window of that many pixels; the window front end applies it, headless runs ignore it.
-  void SetResolution(int width, int height) { requested_ = Resolution{width, height}; }
-  /// The last request not yet applied, cleared by reading it.
+  /// The screen's own size in pixels: the window's drawable area, the canvas when headless.
+  Resolution PixelSize() const { return pixelSize_; }
+  /// The front end reports the screen's size, at start and after every resize.
+  void SetPixelSize(Resolution size) { pixelSize_ = size; }
+
+  /// Asks for a drawing resolution. Windowed, it is a window of that many pixels, which the window
+  /// front end applies (headless runs ignore it). Full screen, the game takes whatever shape the
+  /// screen has and the canvas is scaled onto it: a desktop window keeps the size its player gave it.
+  void SetResolution(int width, int height, bool fullScreen = false) {
+    if (fullScreen) fullScreenResolution_ = Resolution{width, height};
+    else requested_ = Resolution{width, height};
+  }
+  /// The last windowed request not yet applied, cleared by reading it.
   std::optional<Resolution> TakeResolutionRequest() { return std::exchange(requested_, std::nullopt); }
+  /// The last full-screen resolution asked for, if any.
+  std::optional<Resolution> FullScreenResolution() const { return fullScreenResolution_; }
 
  private:
+  Resolution pixelSize_{kCanvasWidth, kCanvasHeight};
   std::optional<Resolution> requested_;
+  std::optional<Resolution> fullScreenResolution_;
 };
 
 }  // namespace ll
