@@ -48,6 +48,7 @@ void ShippedSceneFrame(benchmark::State& state) {
   options.content = LASTLINE_DEFAULT_CONTENT;
   test::TempDir data;
   options.dataDir = data.Path();
+  options.skipTutorial = true;  // a steady stage, not the paused tutorial
   std::ostringstream err, trace;
   auto session = lastline::Session::Open(options, err, trace);
   if (!session) {

@@ -86,7 +86,7 @@ TEST(CommandLine, ScriptIsCheckedBeforeTheRunAndDrivesThePointer) {
   EXPECT_NE(bad.output.find("bad.txt:2:"), std::string::npos) << bad.output;
 
   data.Write("restart.txt", "# the restart button starts the stage again\n0.5 press Canvas/TopBar/Restart\n");
-  RunResult run = Lastline("--headless --seconds 1 --trace --script " + (data.Path() / "restart.txt").string() +
+  RunResult run = Lastline("--headless --seconds 1 --skip-tutorial --trace --script " + (data.Path() / "restart.txt").string() +
                            " --data-dir " + data.Path().string());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   std::size_t first = run.output.find("\"message\":\"Game Start\"");

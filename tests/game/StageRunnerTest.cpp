@@ -4,6 +4,7 @@
 #include "Scripts/Managers/EntityManager.h"
 #include "Scripts/Managers/SoundManager.h"
 #include "Scripts/Managers/StageRunner.h"
+#include "Scripts/Managers/TimeScaleManager.h"
 #include "Scripts/UI/TextSpawner.h"
 #include "app/Session.h"
 #include "platform/audio/Audio.h"
@@ -127,11 +128,11 @@ TEST_F(Stage, TheDelayIsScaledTimeAndAPauseHoldsIt) {
   Begin();
   EntityManager::EndGame(Team::Player);
   Advance(kFrame);
-  world.SetTimeScale(0);
+  TimeScaleManager::instance->SetIsStop(true);
   Advance(5);
   EXPECT_EQ(Count("Game Start"), 1);
-  world.SetTimeScale(0.5f);
-  Advance(4);
+  TimeScaleManager::instance->SetIsStop(false);
+  Advance(2);
   EXPECT_EQ(Count("Game Start"), 2);
 }
 
