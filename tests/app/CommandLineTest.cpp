@@ -1,29 +1,15 @@
 // The lastline executable as a user runs it: exit codes, check output, headless runs.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
+#include "tests/support/RunLastline.h"
 #include "tests/support/TempContent.h"
 
 namespace {
 
-struct RunResult {
-  int exitCode;
-  std::string output;  // stdout and stderr together
-};
-
-RunResult Lastline(const std::string& arguments, const std::string& prefix = "") {
-  std::string command = prefix + std::string(LASTLINE_BINARY) + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  std::array<char, 4096> buffer{};
-  while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-  int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using test::Lastline;
+using test::RunResult;
 
 TEST(CommandLine, ExitCodesAndUsage) {
   struct Case {
