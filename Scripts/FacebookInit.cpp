@@ -18,8 +18,8 @@ void FacebookInit::Awake() {
 }
 
 void FacebookInit::InitCallback() {
-  ll::SocialService& social = GetWorld().Analytics()->Social();
-  if (social.IsInitialized()) social.ActivateApp();
+  ll::AnalyticsOutbox* outbox = GetWorld().Analytics();
+  if (outbox && outbox->Social().IsInitialized()) outbox->Social().ActivateApp();
   else GetWorld().GetLog().Error("Failed to Initialize the Facebook SDK");
 }
 

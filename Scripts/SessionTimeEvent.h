@@ -24,9 +24,9 @@ class SessionTimeEvent : public ll::Component {
 
   void Awake() override;
   void Update() override;
-  /// The store key that says milestone `idx` was sent.
+  /// The store key that says milestone `idx` was sent. Warning: `idx` must be below Events.size().
   static std::string KeyOfIdx(int idx);
-  /// Sends milestone `idx` to both services and marks it sent.
+  /// Sends milestone `idx` to both services and marks it sent. Warning: as for KeyOfIdx.
   void SendEvent(int idx);
 
   static void Describe(ll::Fields<SessionTimeEvent>&) {}
