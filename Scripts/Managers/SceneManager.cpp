@@ -3,7 +3,7 @@
 #include "platform/core/World.h"
 
 void SceneManager::Start() {
-  button->onClick.AddListener([this] { LoadScene(); });
+  button->onClick.AddListener(this, [this] { LoadScene(); });
 }
 
 // An unknown name is logged by the world; `check` refuses one in content.

@@ -12,7 +12,7 @@ void StageRunner::Start() {
   if (SoundManager::Instance) SoundManager::Instance->PlayBGM("IngameBGM");
   StartGame();
   ShowTutorialOnFirstPlay();
-  restartButton->onClick.AddListener([this] { StartGame(); });
+  restartButton->onClick.AddListener(this, [this] { StartGame(); });
 }
 
 void StageRunner::ShowTutorialOnFirstPlay() {

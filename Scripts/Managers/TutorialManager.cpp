@@ -4,8 +4,8 @@
 #include "platform/core/World.h"
 
 void TutorialManager::Start() {
-  tutoButton->onClick.AddListener([this] { ShowTutorial(); });
-  backButton->onClick.AddListener([this] { HideTutorial(); });
+  tutoButton->onClick.AddListener(this, [this] { ShowTutorial(); });
+  backButton->onClick.AddListener(this, [this] { HideTutorial(); });
 }
 
 void TutorialManager::ShowTutorial() {

@@ -6,9 +6,9 @@
 void TutorialPages::Awake() {
   // Wired at creation, not at the first frame: the panel may start hidden, and a hidden object's
   // first frame waits until it shows.
-  previousButton->onClick.AddListener([this] { ShowPage(current_ - 1); });
-  nextButton->onClick.AddListener([this] { ShowPage(current_ + 1); });
-  openButton->onClick.AddListener([this] { ShowPage(0); });
+  previousButton->onClick.AddListener(this, [this] { ShowPage(current_ - 1); });
+  nextButton->onClick.AddListener(this, [this] { ShowPage(current_ + 1); });
+  openButton->onClick.AddListener(this, [this] { ShowPage(0); });
   ShowPage(0);
 }
 

@@ -18,7 +18,7 @@ constexpr double kFrame = 1.0 / 60;
 class ShippedGame {
  public:
   explicit ShippedGame(bool skipTutorial) {
-    options.content = LASTLINE_DEFAULT_CONTENT;
+    options.content = LASTLINE_SHIPPED_CONTENT;
     options.dataDir = data.Path();
     options.skipTutorial = skipTutorial;
     session = lastline::Session::Open(options, err, trace);
