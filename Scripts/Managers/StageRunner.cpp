@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Scripts/Entity/PhaseAction.h"
 #include "Scripts/Managers/EntityManager.h"
 #include "Scripts/Managers/SoundManager.h"
 #include "Scripts/UI/TextSpawner.h"
@@ -17,6 +18,7 @@ void StageRunner::Start() {
 void StageRunner::StartGame() {
   GetWorld().GetLog().Info("Game Start");
   EntityManager::Init();
+  if (PhaseAction::Instance) PhaseAction::Instance->Play("Phase0");
   isStart = true;
   stageText->SetText("Stage " + std::to_string(runnerData->SelectStage));
   int stage = isTest ? selectStage : std::min(stageEntityData->GetMaxStage(), runnerData->SelectStage);
@@ -27,7 +29,11 @@ void StageRunner::StartGame() {
     isStart = false;
     return;
   }
+  skillIconUI->Init();
   ingameCost->Init(MoneyPerSc);
+  const StageWaveInfo* waves = info->stageWaveData ? &info->stageWaveData->GetData() : nullptr;
+  bossSpawner->Init(waves, *attackPosition, info->AttackStartDelay, *skillIconUI);
+  playerFieldSpawner->SpawnPlayerField(*info->playerFieldData, *attackPosition, *moveWall);
   ingameTimer->Init(info->FightTime);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
+#include "Scripts/BossSpawner.h"
 #include "Scripts/Data/MergeGridData.h"
 #include "Scripts/Data/StageEntityData.h"
 #include "Scripts/Managers/IngameCost.h"
 #include "Scripts/Managers/IngameTimer.h"
+#include "Scripts/PlayerFieldSpawner.h"
 #include "Scripts/Struct/RunnerData.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Button.h"
@@ -20,8 +22,12 @@ class StageRunner : public ll::Component {
   StageEntityData* stageEntityData = nullptr;
   MergeGridData* mergeGridData = nullptr;
   // Object
+  ll::Ref<BossSpawner> bossSpawner;
+  ll::Ref<PlayerFieldSpawner> playerFieldSpawner;
   ll::Ref<IngameCost> ingameCost;
   ll::Ref<IngameTimer> ingameTimer;
+  ll::Ref<SkillIconUI> skillIconUI;
+  ll::Ref<AttackPosition> attackPosition;
   ll::Ref<ll::GameObject> moveWall;
   ll::Ref<ll::Text> stageText;
   ll::Ref<ll::Button> restartButton;
