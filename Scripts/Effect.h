@@ -15,7 +15,9 @@ class Effect : public ll::Component {
   void SetColor(ll::Color color);
 
   static void Describe(ll::Fields<Effect>& f) {
-    f("animator", &Effect::animator)("spriteRenderer", &Effect::spriteRenderer)("particleSystem", &Effect::particleSystem);
+    LL_FIELD(f, animator);
+    LL_FIELD(f, spriteRenderer);
+    LL_FIELD(f, particleSystem);
   }
 
  private:

@@ -26,9 +26,11 @@ class EntitySpawner : public ll::Component {
   void InitWithWave(const TowerInfo& towerInfo);
 
   static void Describe(ll::Fields<EntitySpawner>& f) {
-    f("spawnRange", &EntitySpawner::spawnRange)("team", &EntitySpawner::team)("towerSpawner", &EntitySpawner::towerSpawner)(
-        "spawnPoints", &EntitySpawner::spawnPoints);
-    f.Required("targetWall", &EntitySpawner::targetWall);
+    LL_FIELD(f, spawnRange);
+    LL_FIELD(f, team);
+    LL_FIELD(f, towerSpawner);
+    LL_FIELD(f, spawnPoints);
+    LL_FIELD(f, targetWall).Required();
   }
 
  private:

@@ -35,37 +35,38 @@
 void RegisterGameTypes(ll::TypeRegistry& registry) {
   if (registry.FindKind("StageEntityData")) return;  // tests and the app may both ask
 
-  registry.AddRecord<EntityData>("EntityData");
-  registry.AddRecord<MergeGridData>("MergeGridData");
-  registry.AddRecord<PlayerFieldData>("PlayerFieldData");
-  registry.AddRecord<StageEntityData>("StageEntityData");
-  registry.AddRecord<StageWaveData>("StageWaveData");
-  registry.AddRecord<RunnerData>("RunnerData");
-  registry.AddRecord<SFXData>("SFXData");
-  registry.AddRecord<EffectData>("EffectData");
+  registry.AddRecord<EntityData>();
+  registry.AddRecord<MergeGridData>();
+  registry.AddRecord<PlayerFieldData>();
+  registry.AddRecord<StageEntityData>();
+  registry.AddRecord<StageWaveData>();
+  registry.AddRecord<RunnerData>();
+  registry.AddRecord<SFXData>();
+  registry.AddRecord<EffectData>();
 
-  registry.AddComponent<EntityManager>("EntityManager");
-  registry.AddComponent<SoundManager>("SoundManager");
-  registry.AddComponent<EffectPlayer>("EffectPlayer");
-  registry.AddComponent<Effect>("Effect");
-  registry.AddComponent<StageRunner>("StageRunner");
-  registry.AddComponent<GameInit>("GameInit");
-  registry.AddComponent<DataManager>("DataManager");
-  registry.AddComponent<IngameCost>("IngameCost");
-  registry.AddComponent<IngameTimer>("IngameTimer");
-  registry.AddComponent<IngameTimerUI>("IngameTimerUI");
-  registry.AddComponent<TextModule>("TextModule");
-  registry.AddComponent<TextSpawner>("TextSpawner");
-  registry.AddComponent<SpawnTextElement>("SpawnTextElement");
-  registry.AddComponent<Hp>("Hp");
-  registry.AddComponent<Unit>("Unit");
-  registry.AddComponent<Attacker>("Attacker");
-  registry.AddComponent<Move>("Move");
-  registry.AddComponent<Projectile>("Projectile");
-  registry.AddComponent<EntitySpawner>("EntitySpawner");
-  registry.AddComponent<TowerSpawner>("TowerSpawner");
-  registry.AddComponent<Tower>("Tower");
+  registry.AddComponent<EntityManager>();
+  registry.AddComponent<SoundManager>();
+  registry.AddComponent<EffectPlayer>();
+  registry.AddComponent<Effect>();
+  registry.AddComponent<StageRunner>();
+  registry.AddComponent<GameInit>();
+  registry.AddComponent<DataManager>();
+  registry.AddComponent<IngameCost>();
+  registry.AddComponent<IngameTimer>();
+  registry.AddComponent<IngameTimerUI>();
+  registry.AddComponent<TextModule>();
+  registry.AddComponent<TextSpawner>();
+  registry.AddComponent<SpawnTextElement>();
+  registry.AddComponent<Hp>();
+  registry.AddComponent<Unit>();
+  registry.AddComponent<Attacker>();
+  registry.AddComponent<Move>();
+  registry.AddComponent<Projectile>();
+  registry.AddComponent<EntitySpawner>();
+  registry.AddComponent<TowerSpawner>();
+  registry.AddComponent<Tower>();
 
-  registry.AddValidator(CheckStageCatalogues);
-  registry.AddValidator(CheckUnitRecords);
+  registry.AddValidator(CheckStageNumbers);
+  registry.AddValidator(CheckStagesSellUnits);
+  registry.AddValidator(CheckUnitBodies);
 }

@@ -12,8 +12,8 @@
 struct Sound {
   std::string name;  // the lookup key; effects played by kind carry the SoundType's name
   SoundType soundType = SoundType::None;
-  ll::AudioClip* clip = nullptr;
-  ll::AudioGroup* output = nullptr;
+  const ll::AudioClip* clip = nullptr;
+  const ll::AudioGroup* output = nullptr;
   float volume = 1;
   float pitch = 1;
   bool loop = false;
@@ -21,8 +21,13 @@ struct Sound {
   ll::Ref<ll::AudioSource> source;
 
   static void Describe(ll::Fields<Sound>& f) {
-    f("name", &Sound::name)("soundType", &Sound::soundType)("clip", &Sound::clip)("volume", &Sound::volume)(
-        "pitch", &Sound::pitch)("loop", &Sound::loop)("playInit", &Sound::playInit);
+    LL_FIELD(f, name);
+    LL_FIELD(f, soundType);
+    LL_FIELD(f, clip);
+    LL_FIELD(f, volume);
+    LL_FIELD(f, pitch);
+    LL_FIELD(f, loop);
+    LL_FIELD(f, playInit);
   }
 };
 
@@ -31,7 +36,10 @@ struct GemSound {
   Sound shootSFX;
   Sound explosionSFX;
 
-  static void Describe(ll::Fields<GemSound>& f) { f("shootSFX", &GemSound::shootSFX)("explosionSFX", &GemSound::explosionSFX); }
+  static void Describe(ll::Fields<GemSound>& f) {
+    LL_FIELD(f, shootSFX);
+    LL_FIELD(f, explosionSFX);
+  }
 };
 
 /// The sound catalogue: music, effect sounds, gem sounds by grade, and their output groups.
@@ -39,11 +47,14 @@ struct SFXData {
   std::vector<Sound> bGM;
   std::vector<Sound> sFX;
   std::vector<GemSound> gemSFX;  // index = grade
-  ll::AudioGroup* bgmOutput = nullptr;
-  ll::AudioGroup* sfxOutput = nullptr;
+  const ll::AudioGroup* bgmOutput = nullptr;
+  const ll::AudioGroup* sfxOutput = nullptr;
 
   static void Describe(ll::Fields<SFXData>& f) {
-    f("bGM", &SFXData::bGM)("sFX", &SFXData::sFX)("gemSFX", &SFXData::gemSFX)("bgmOutput", &SFXData::bgmOutput)(
-        "sfxOutput", &SFXData::sfxOutput);
+    LL_FIELD(f, bGM);
+    LL_FIELD(f, sFX);
+    LL_FIELD(f, gemSFX);
+    LL_FIELD(f, bgmOutput);
+    LL_FIELD(f, sfxOutput);
   }
 };

@@ -8,12 +8,13 @@
 class TowerSpawner : public ll::Component {
  public:
   Team team = Team::Player;
-  ll::ObjectTree* towerFab = nullptr;  // a template with a Tower component
+  const ll::ObjectTree* towerFab = nullptr;  // a template with a Tower component
 
   /// Does nothing: no tower is built from the stage's tower records.
   void Init(const TowerInfo& towerInfo, Team towerTeam);
 
   static void Describe(ll::Fields<TowerSpawner>& f) {
-    f("team", &TowerSpawner::team)("towerFab", &TowerSpawner::towerFab);
+    LL_FIELD(f, team);
+    LL_FIELD(f, towerFab);
   }
 };

@@ -11,7 +11,9 @@ namespace {
 class Spinner : public ll::Component {
  public:
   float angle = 0;
-  static void Describe(ll::Fields<Spinner>& f) { f("angle", &Spinner::angle); }
+  static void Describe(ll::Fields<Spinner>& f) {
+    LL_FIELD(f, angle);
+  }
   void Update() override { angle += GetWorld().Time().delta; }
 };
 
@@ -44,8 +46,8 @@ Content& FiveObjectTemplate() {
   static Content c = [] {
     Content content;
     auto& registry = ll::TypeRegistry::Global();
-    registry.AddComponent<Spinner>("Spinner");
-    registry.AddComponent<Drifter>("Drifter");
+    registry.AddComponent<Spinner>();
+    registry.AddComponent<Drifter>();
     ll::ContentErrors errors;
     content.db = test::LoadFiles(content.dir, {{"t/Five.json", R"({"kind": "Template", "name": "Root", "id": "r",
       "components": [{"type": "Spinner", "angle": 1}, {"type": "Drifter"}],
@@ -75,8 +77,8 @@ BENCHMARK(InstantiateAndDestroyFiveObjects)->Unit(benchmark::kNanosecond);
 void Load200Files(benchmark::State& state) {
   test::TempDir dir;
   auto& registry = ll::TypeRegistry::Global();
-  registry.AddComponent<Spinner>("Spinner");
-  registry.AddComponent<Drifter>("Drifter");
+  registry.AddComponent<Spinner>();
+  registry.AddComponent<Drifter>();
   std::map<std::string, std::string> files;
   for (int i = 0; i < 199; ++i)
     files["t/T" + std::to_string(i) + ".json"] =

@@ -21,9 +21,9 @@ struct BenchScene {
   ll::OffscreenBackend backend;
 
   explicit BenchScene(bool turning) {
-    sprites.push_back(ll::Sprite::FromShape({ll::ShapeKind::Circle, {100, 100}, {1, 0.3f, 0.2f, 1}, {4, {0, 0, 0, 1}}, 0, 0}));
-    sprites.push_back(ll::Sprite::FromShape({ll::ShapeKind::RoundedRect, {120, 90}, {0.2f, 0.6f, 1, 1}, {}, 16, 0}));
-    sprites.push_back(ll::Sprite::FromShape({ll::ShapeKind::Ring, {100, 100}, {1, 1, 0.4f, 1}, {}, 0, 12}));
+    sprites.push_back(ll::Sprite::FromShape({ll::ShapeKind::circle, {100, 100}, {1, 0.3f, 0.2f, 1}, {4, {0, 0, 0, 1}}, 0, 0}));
+    sprites.push_back(ll::Sprite::FromShape({ll::ShapeKind::roundedRect, {120, 90}, {0.2f, 0.6f, 1, 1}, {}, 16, 0}));
+    sprites.push_back(ll::Sprite::FromShape({ll::ShapeKind::ring, {100, 100}, {1, 1, 0.4f, 1}, {}, 0, 12}));
     world.CreateObject("Camera").AddComponent<ll::Camera>().orthographicSize = 9.6f;
     for (int i = 0; i < 200; ++i) {
       auto& object = world.CreateObject("Sprite" + std::to_string(i));

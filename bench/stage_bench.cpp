@@ -19,7 +19,9 @@ class Dummy : public Entity {
     // What a unit does every step: ask for its targets.
     benchmark::DoNotOptimize(EntityManager::AttackableEntities(_team).size());
   }
-  static void Describe(ll::Fields<Dummy>& f) { Entity::Describe(f); }
+  static void Describe(ll::Fields<Dummy>& f) {
+    Entity::Describe(f);
+  }
 };
 
 // 10,000 registered combatants (half on each side), each querying its targets in its logic step.

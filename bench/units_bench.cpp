@@ -24,7 +24,9 @@ class Dummy : public Entity {
   HpData hpData{.MaxHp = 1e9f};
   void Awake() override { InitHp(hpData, animator); }
   void UpdateLogic() override {}
-  static void Describe(ll::Fields<Dummy>& f) { Entity::Describe(f); }
+  static void Describe(ll::Fields<Dummy>& f) {
+    Entity::Describe(f);
+  }
 };
 
 std::string Record(const std::string& attack) {
@@ -45,7 +47,7 @@ const Content& Units() {
     Content content;
     auto& registry = ll::TypeRegistry::Global();
     ll::RegisterPhysicsTypes(registry);
-    registry.AddComponent<Dummy>("Dummy");
+    registry.AddComponent<Dummy>();
     ll::ContentErrors errors;
     content.db = test::LoadFiles(
         content.dir,

@@ -1,83 +1,78 @@
 #include "Scripts/Data/CatalogueChecks.h"
 
 #include <map>
-#include <set>
 #include <string>
 
+#include "Scripts/Data/EntityData.h"
 #include "Scripts/Data/StageEntityData.h"
-#include "Scripts/Entity/Projectile.h"
 #include "Scripts/Entity/Unit.h"
+#include "platform/content/ContentDb.h"
 #include "platform/content/ObjectTree.h"
 #include "platform/content/TypeInfo.h"
-#include "platform/content/ContentDb.h"
 
 namespace {
 
-std::string StagePointer(std::size_t index, const std::string& field = "") {
-  return "/stageInfos/" + std::to_string(index) + (field.empty() ? "" : "/" + field);
+std::string StagePointer(std::size_t index, const std::string& field) {
+  return "/stageInfos/" + std::to_string(index) + "/" + field;
 }
 
-void CheckStage(const StageEntityInfo& stage, std::size_t index, const std::string& file, ll::ContentErrors& errors) {
-  if (!stage.playerFieldData) errors.Error(file, StagePointer(index, "playerFieldData"), "a stage needs its player's field");
-  if (!stage.stageWaveData) errors.Error(file, StagePointer(index, "stageWaveData"), "a stage needs its wave record");
-  else if (stage.stageWaveData->GetData().wave.empty())
-    errors.Error(file, StagePointer(index, "stageWaveData"), "the stage's wave record has no wave");
-  if (stage.entityDatas.empty()) errors.Warning(file, StagePointer(index, "entityDatas"), "the stage sells no unit");
-  for (std::size_t i = 0; i < stage.entityDatas.size(); ++i)
-    if (!stage.entityDatas[i])
-      errors.Error(file, StagePointer(index, "entityDatas/" + std::to_string(i)), "a unit kind on sale must be set");
+/// "2, 5-9, 12": the numbers missing between 1 and the highest stage, as ranges, so that even a
+/// stage numbered in the billions gives a short line.
+std::string MissingStages(const std::map<int, std::size_t>& present) {
+  std::string missing;
+  long long expected = 1;
+  for (auto& [stage, index] : present) {
+    if (stage < expected) continue;
+    if (stage > expected) {
+      missing += (missing.empty() ? "" : ", ") + std::to_string(expected);
+      if (stage - 1 > expected) missing += "-" + std::to_string(stage - 1);
+    }
+    expected = static_cast<long long>(stage) + 1;
+  }
+  return missing;
 }
 
-/// Whether the template's root object carries a component of type T.
-template <class T>
-bool RootHas(const ll::ObjectTree& tree) {
-  if (tree.roots.empty()) return false;
-  for (auto& c : tree.roots.front().components)
-    if (c.type && c.type->IsA<T>()) return true;
-  return false;
+template <class Record, class Each>
+void ForEachRecord(const ll::ContentDb& db, Each each) {
+  for (const ll::AssetEntry* entry : db.AllOf<Record>()) each(*static_cast<const Record*>(entry->value.get()), entry->file);
 }
 
 }  // namespace
 
-void CheckUnitRecords(const ll::ContentDb& db, ll::ContentErrors& errors) {
-  for (const ll::AssetEntry* entry : db.AllOf<EntityData>()) {
-    auto& unit = *static_cast<const EntityData*>(entry->value.get());
-    const std::string& file = entry->file;
-    if (!unit.visualData.fab) errors.Error(file, "/visualData/fab", "a unit needs its body template");
-    else if (!RootHas<Unit>(*unit.visualData.fab))
-      errors.Error(file, "/visualData/fab", "the body template \"" + unit.visualData.fab->id + "\" has no Unit on its root");
-    if (unit.attackerData.Projectile && !RootHas<Projectile>(*unit.attackerData.Projectile))
-      errors.Error(file, "/attackerData/Projectile",
-                   "the projectile template \"" + unit.attackerData.Projectile->id + "\" has no Projectile on its root");
-    if (unit.spawnCooldown <= 0) errors.Error(file, "/spawnCooldown", "a cell's wait must be above 0 seconds");
-    if (unit.hpData.MaxHp <= 0) errors.Error(file, "/hpData/MaxHp", "a unit's health must be above 0");
-  }
-}
-
-void CheckStageCatalogues(const ll::ContentDb& db, ll::ContentErrors& errors) {
-  for (const ll::AssetEntry* entry : db.AllOf<StageEntityData>()) {
-    auto& catalogue = *static_cast<const StageEntityData*>(entry->value.get());
+void CheckStageNumbers(const ll::ContentDb& db, ll::ContentErrors& errors) {
+  ForEachRecord<StageEntityData>(db, [&](const StageEntityData& catalogue, const std::string& file) {
     const auto& stages = catalogue.StageInfos();
-    if (stages.empty()) {
-      errors.Error(entry->file, "/stageInfos", "the stage catalogue holds no stage");
-      continue;
-    }
     std::map<int, std::size_t> firstIndex;
     for (std::size_t i = 0; i < stages.size(); ++i) {
       auto [it, fresh] = firstIndex.emplace(stages[i].Stage, i);
       if (!fresh)
-        errors.Warning(entry->file, StagePointer(i, "Stage"),
+        errors.Warning(file, StagePointer(i, "Stage"),
                        "stage " + std::to_string(stages[i].Stage) + " is also at index " + std::to_string(it->second) +
                            "; the first one wins and this one is never played");
-      CheckStage(stages[i], i, entry->file, errors);
     }
-    int highest = catalogue.GetMaxStage();
-    std::string missing;
-    for (int stage = 1; stage <= highest; ++stage)
-      if (!firstIndex.count(stage)) missing += (missing.empty() ? "" : ", ") + std::to_string(stage);
+    std::string missing = MissingStages(firstIndex);
     if (!missing.empty())
-      errors.Warning(entry->file, "/stageInfos",
-                     "stages " + missing + " are missing below the highest stage " + std::to_string(highest) +
-                         "; progress stops at the first gap");
-  }
+      errors.Warning(file, "/stageInfos",
+                     "stages " + missing + " are missing below the highest stage " +
+                         std::to_string(catalogue.GetMaxStage()) + "; progress stops at the first gap");
+  });
+}
+
+void CheckStagesSellUnits(const ll::ContentDb& db, ll::ContentErrors& errors) {
+  ForEachRecord<StageEntityData>(db, [&](const StageEntityData& catalogue, const std::string& file) {
+    const auto& stages = catalogue.StageInfos();
+    for (std::size_t i = 0; i < stages.size(); ++i)
+      if (stages[i].entityDatas.empty()) errors.Warning(file, StagePointer(i, "entityDatas"), "the stage sells no unit");
+  });
+}
+
+void CheckUnitBodies(const ll::ContentDb& db, ll::ContentErrors& errors) {
+  ForEachRecord<EntityData>(db, [&](const EntityData& unit, const std::string& file) {
+    const ll::ObjectTree* body = unit.visualData.fab;
+    if (!body) return errors.Error(file, "/visualData/fab", "a unit needs its body template");
+    bool isUnit = false;
+    if (!body->roots.empty())
+      for (auto& c : body->roots.front().components) isUnit = isUnit || (c.type && c.type->IsA<Unit>());
+    if (!isUnit) errors.Error(file, "/visualData/fab", "the body template \"" + body->id + "\" has no Unit on its root");
+  });
 }

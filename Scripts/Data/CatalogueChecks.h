@@ -5,10 +5,14 @@ class ContentDb;
 class ContentErrors;
 }  // namespace ll
 
-/// What the game relies on in the stage catalogues, beyond what each file says by itself:
-/// at least one stage, stage numbers unique and without gaps, every reference a stage uses set.
-void CheckStageCatalogues(const ll::ContentDb& db, ll::ContentErrors& errors);
+// What the game relies on across records, beyond what each field's own rules say.
 
-/// What spawning and fighting rely on in every unit record: a body template that is a unit, a
-/// projectile template that is a projectile, a wait and a health above 0.
-void CheckUnitRecords(const ll::ContentDb& db, ll::ContentErrors& errors);
+/// Stage numbers are unique and run from 1 without gaps (warnings: the first of duplicates wins,
+/// and progress stops at the first gap).
+void CheckStageNumbers(const ll::ContentDb& db, ll::ContentErrors& errors);
+
+/// Every stage offers something to buy (a warning: a stage selling nothing is only waited out).
+void CheckStagesSellUnits(const ll::ContentDb& db, ll::ContentErrors& errors);
+
+/// Every unit record has a body template that is a unit: the spawner instantiates it as one.
+void CheckUnitBodies(const ll::ContentDb& db, ll::ContentErrors& errors);

@@ -7,9 +7,12 @@
 /// One effect of a catalogue: its kind and the template to play.
 struct EffectObj {
   EffectType Type = EffectType::None;
-  ll::ObjectTree* Prefab = nullptr;
+  const ll::ObjectTree* Prefab = nullptr;
 
-  static void Describe(ll::Fields<EffectObj>& f) { f("Type", &EffectObj::Type)("Prefab", &EffectObj::Prefab); }
+  static void Describe(ll::Fields<EffectObj>& f) {
+    LL_FIELD(f, Type);
+    LL_FIELD(f, Prefab);
+  }
 };
 
 /// An effect catalogue; each boss brings its own.
@@ -20,5 +23,7 @@ struct EffectData {
   /// when no entry has the kind.
   const ll::ObjectTree* GetEffectPrefab(EffectType type) const;
 
-  static void Describe(ll::Fields<EffectData>& f) { f("Effects", &EffectData::Effects); }
+  static void Describe(ll::Fields<EffectData>& f) {
+    LL_FIELD(f, Effects);
+  }
 };

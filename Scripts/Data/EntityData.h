@@ -16,13 +16,20 @@ struct EntityData {
   int cost = 0;
   float scale = 0;  // multiplies a spawned unit's collider radius and size object
   int spawnCount = 0;
-  EntityData* nextGradeEntityData = nullptr;  // what a merge of two of these makes; none at the top
+  const EntityData* nextGradeEntityData = nullptr;  // what a merge of two of these makes; none at the top
   EntityType entityType = EntityType::Sword;
 
   static void Describe(ll::Fields<EntityData>& f) {
-    f("visualData", &EntityData::visualData)("attackerData", &EntityData::attackerData)("hpData", &EntityData::hpData)(
-        "moveData", &EntityData::moveData)("cellGrade", &EntityData::cellGrade)("spawnCooldown", &EntityData::spawnCooldown)(
-        "cost", &EntityData::cost)("scale", &EntityData::scale)("spawnCount", &EntityData::spawnCount)(
-        "nextGradeEntityData", &EntityData::nextGradeEntityData)("entityType", &EntityData::entityType);
+    LL_FIELD(f, visualData);
+    LL_FIELD(f, attackerData);
+    LL_FIELD(f, hpData).Required();
+    LL_FIELD(f, moveData);
+    LL_FIELD(f, cellGrade);
+    LL_FIELD(f, spawnCooldown).Above(0);
+    LL_FIELD(f, cost);
+    LL_FIELD(f, scale);
+    LL_FIELD(f, spawnCount);
+    LL_FIELD(f, nextGradeEntityData);
+    LL_FIELD(f, entityType);
   }
 };

@@ -7,7 +7,7 @@
 /// The enumerator's authored name, or an empty view when the value has none (no allocation).
 template <ll::NamedEnum E>
 std::string_view EnumNameView(E value) {
-  for (auto& [name, number] : ll::EnumNames<E>::values)
+  for (auto& [name, number] : EnumEntries(value))
     if (number == static_cast<int>(value)) return name;
   return {};
 }

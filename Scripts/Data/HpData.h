@@ -9,7 +9,9 @@ struct HpData {
   EffectType DeadEffectType = EffectType::None;
 
   static void Describe(ll::Fields<HpData>& f) {
-    f("MaxHp", &HpData::MaxHp)("DeadDelay", &HpData::DeadDelay)("HurtEffectType", &HpData::HurtEffectType)(
-        "DeadEffectType", &HpData::DeadEffectType);
+    LL_FIELD(f, MaxHp).Above(0);
+    LL_FIELD(f, DeadDelay);
+    LL_FIELD(f, HurtEffectType);
+    LL_FIELD(f, DeadEffectType);
   }
 };

@@ -9,7 +9,9 @@ struct MergeGridData {
   int spacing = 0;
 
   static void Describe(ll::Fields<MergeGridData>& f) {
-    f("Colume", &MergeGridData::Colume)("CellCount", &MergeGridData::CellCount)("CellSize", &MergeGridData::CellSize)(
-        "spacing", &MergeGridData::spacing);
+    LL_FIELD(f, Colume);
+    LL_FIELD(f, CellCount);
+    LL_FIELD(f, CellSize);
+    LL_FIELD(f, spacing);
   }
 };

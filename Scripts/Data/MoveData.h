@@ -6,5 +6,7 @@
 struct MoveData {
   float Speed = 0;
 
-  static void Describe(ll::Fields<MoveData>& f) { f("Speed", &MoveData::Speed); }
+  static void Describe(ll::Fields<MoveData>& f) {
+    LL_FIELD(f, Speed);
+  }
 };

@@ -9,6 +9,7 @@ struct PlayerFieldData {
   std::vector<float> collapseLine;
 
   static void Describe(ll::Fields<PlayerFieldData>& f) {
-    f("hpData", &PlayerFieldData::hpData)("collapseLine", &PlayerFieldData::collapseLine);
+    LL_FIELD(f, hpData);
+    LL_FIELD(f, collapseLine);
   }
 };

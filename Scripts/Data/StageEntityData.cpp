@@ -10,7 +10,7 @@ int StageEntityData::GetMaxStage() const {
   return highest;
 }
 
-StageEntityInfo* StageEntityData::GetData(int selectStage) {
+const StageEntityInfo* StageEntityData::GetData(int selectStage) const {
   for (auto& info : stageInfos)
     if (info.Stage == selectStage) return &info;
   ll::World::Current().GetLog().Error("StageEntityData.GetData() : stage " + std::to_string(selectStage) + " is not exist");

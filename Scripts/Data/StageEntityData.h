@@ -9,10 +9,12 @@ class StageEntityData {
   /// The largest stage number; 0 for an empty catalogue (which `check` refuses).
   int GetMaxStage() const;
   /// The first stage with that number, or nullptr with an error line.
-  StageEntityInfo* GetData(int selectStage);
+  const StageEntityInfo* GetData(int selectStage) const;
   const std::vector<StageEntityInfo>& StageInfos() const { return stageInfos; }
 
-  static void Describe(ll::Fields<StageEntityData>& f) { f("stageInfos", &StageEntityData::stageInfos); }
+  static void Describe(ll::Fields<StageEntityData>& f) {
+    LL_FIELD(f, stageInfos).NotEmpty();
+  }
 
  private:
   std::vector<StageEntityInfo> stageInfos;

@@ -12,15 +12,19 @@ struct StageEntityInfo {
   float AttackStartDelay = 0;
   TowerInfo PlayerTowerData;
   TowerInfo EnemyTowerData;
-  PlayerFieldData* playerFieldData = nullptr;
-  StageWaveData* stageWaveData = nullptr;
-  std::vector<EntityData*> entityDatas;  // one purchase button each, in this order
+  const PlayerFieldData* playerFieldData = nullptr;
+  const StageWaveData* stageWaveData = nullptr;
+  std::vector<const EntityData*> entityDatas;  // one purchase button each, in this order
   float FightTime = 0;
 
   static void Describe(ll::Fields<StageEntityInfo>& f) {
-    f("Stage", &StageEntityInfo::Stage)("AttackStartDelay", &StageEntityInfo::AttackStartDelay)(
-        "PlayerTowerData", &StageEntityInfo::PlayerTowerData)("EnemyTowerData", &StageEntityInfo::EnemyTowerData)(
-        "playerFieldData", &StageEntityInfo::playerFieldData)("stageWaveData", &StageEntityInfo::stageWaveData)(
-        "entityDatas", &StageEntityInfo::entityDatas)("FightTime", &StageEntityInfo::FightTime);
+    LL_FIELD(f, Stage);
+    LL_FIELD(f, AttackStartDelay);
+    LL_FIELD(f, PlayerTowerData);
+    LL_FIELD(f, EnemyTowerData);
+    LL_FIELD(f, playerFieldData).Required();
+    LL_FIELD(f, stageWaveData).Required();
+    LL_FIELD(f, entityDatas).EachSet();
+    LL_FIELD(f, FightTime);
   }
 };

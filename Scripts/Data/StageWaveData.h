@@ -4,9 +4,11 @@
 /// A shared wave record; several stages may point to one.
 class StageWaveData {
  public:
-  StageWaveInfo& GetData() { return stageWaveInfo; }
+  const StageWaveInfo& GetData() const { return stageWaveInfo; }
 
-  static void Describe(ll::Fields<StageWaveData>& f) { f("stageWaveInfo", &StageWaveData::stageWaveInfo); }
+  static void Describe(ll::Fields<StageWaveData>& f) {
+    LL_FIELD(f, stageWaveInfo);
+  }
 
  private:
   StageWaveInfo stageWaveInfo;

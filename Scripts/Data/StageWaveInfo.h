@@ -9,6 +9,7 @@ struct StageWaveInfo {
   float LastRepeatCooldown = 0;
 
   static void Describe(ll::Fields<StageWaveInfo>& f) {
-    f("wave", &StageWaveInfo::wave)("LastRepeatCooldown", &StageWaveInfo::LastRepeatCooldown);
+    LL_FIELD(f, wave).NotEmpty();
+    LL_FIELD(f, LastRepeatCooldown);
   }
 };

@@ -3,10 +3,11 @@
 
 /// The combatant's body and the small interface image of a unit.
 struct VisualData {
-  ll::ObjectTree* fab = nullptr;
-  ll::ObjectTree* faceImageFab = nullptr;
+  const ll::ObjectTree* fab = nullptr;
+  const ll::ObjectTree* faceImageFab = nullptr;
 
   static void Describe(ll::Fields<VisualData>& f) {
-    f("fab", &VisualData::fab)("faceImageFab", &VisualData::faceImageFab);
+    LL_FIELD(f, fab);
+    LL_FIELD(f, faceImageFab);
   }
 };

@@ -7,5 +7,7 @@ struct WaveEntity {
   const BossData* bossData = nullptr;
   int spawnCount = 0;
 
-  static void Describe(ll::Fields<WaveEntity>& f) { f("spawnCount", &WaveEntity::spawnCount); }
+  static void Describe(ll::Fields<WaveEntity>& f) {
+    LL_FIELD(f, spawnCount);
+  }
 };

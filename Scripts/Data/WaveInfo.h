@@ -8,5 +8,8 @@ struct WaveInfo {
   float delayTime = 0;
   std::vector<WaveEntity> waveEntity;
 
-  static void Describe(ll::Fields<WaveInfo>& f) { f("delayTime", &WaveInfo::delayTime)("waveEntity", &WaveInfo::waveEntity); }
+  static void Describe(ll::Fields<WaveInfo>& f) {
+    LL_FIELD(f, delayTime);
+    LL_FIELD(f, waveEntity);
+  }
 };

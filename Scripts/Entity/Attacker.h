@@ -38,9 +38,9 @@ class Attacker : public ll::Component {
   void Attack();
 
   static void Describe(ll::Fields<Attacker>& f) {
-    f.Required("_weaponAnimator", &Attacker::_weaponAnimator);
-    f("shootPoint", &Attacker::shootPoint);
-    f.Operation("Attack", &Attacker::Attack);
+    LL_FIELD(f, _weaponAnimator).Required();
+    LL_FIELD(f, shootPoint);
+    LL_OPERATION(f, Attack);
   }
 
  private:

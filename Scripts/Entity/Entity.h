@@ -16,7 +16,7 @@ class Entity : public Hurtable {
   template <class Self>
   static void Describe(ll::Fields<Self>& f) {
     Hurtable::Describe(f);
-    f("animator", &Entity::animator);
+    LL_FIELD(f, animator);
   }
 
  protected:

@@ -45,7 +45,10 @@ class Hp : public ll::Component {
   /// Starts the death sequence of `entity`: "Dead" animation, DeadDelay seconds, effect, sound, gone.
   void Dead(Entity& entity);
 
-  static void Describe(ll::Fields<Hp>& f) { f("hp", &Hp::hp)("hpSlider", &Hp::hpSlider); }
+  static void Describe(ll::Fields<Hp>& f) {
+    LL_FIELD(f, hp);
+    LL_FIELD(f, hpSlider);
+  }
 
  private:
   void HpInit();

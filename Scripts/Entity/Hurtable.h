@@ -25,8 +25,8 @@ class Hurtable : public ll::Component {
 
   template <class Self>
   static void Describe(ll::Fields<Self>& f) {
-    f("_team", &Hurtable::_team);
-    f.Required("hp", &Hurtable::hp);
+    LL_FIELD(f, _team);
+    LL_FIELD(f, hp).Required();
   }
 
  protected:

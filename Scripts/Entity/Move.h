@@ -32,7 +32,9 @@ class Move : public ll::Component {
   /// An immediate jump of the root by the vector.
   void GetKnockback(ll::Vec2 knockbackVector);
 
-  static void Describe(ll::Fields<Move>& f) { f("isMove", &Move::isMove); }
+  static void Describe(ll::Fields<Move>& f) {
+    LL_FIELD(f, isMove);
+  }
 
  private:
   void HorizontalRotation();

@@ -27,7 +27,10 @@ class Unit : public Entity {
 
   static void Describe(ll::Fields<Unit>& f) {
     Entity::Describe(f);
-    f.Required("attacker", &Unit::attacker).Required("move", &Unit::move).Required("sizeObj", &Unit::sizeObj).Required("col", &Unit::col);
+    LL_FIELD(f, attacker).Required();
+    LL_FIELD(f, move).Required();
+    LL_FIELD(f, sizeObj).Required();
+    LL_FIELD(f, col).Required();
   }
 
  protected:

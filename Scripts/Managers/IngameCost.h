@@ -23,7 +23,8 @@ class IngameCost : public ll::Component {
   bool IsEnough() const { return IsEnough(spawnCost); }
 
   static void Describe(ll::Fields<IngameCost>& f) {
-    f("spawnCost", &IngameCost::spawnCost)("moneyText", &IngameCost::moneyText);
+    LL_FIELD(f, spawnCost);
+    LL_FIELD(f, moneyText);
   }
 
  private:

@@ -13,5 +13,7 @@ class IngameTimer : public ll::Component {
   void TimeUpdate();
   bool IsEnd() const { return timer >= _fightTime; }
 
-  static void Describe(ll::Fields<IngameTimer>& f) { f("ingameTimerUI", &IngameTimer::ingameTimerUI); }
+  static void Describe(ll::Fields<IngameTimer>& f) {
+    LL_FIELD(f, ingameTimerUI);
+  }
 };

@@ -8,15 +8,16 @@ ll::Ref<SoundManager> SoundManager::Instance;
 
 void SoundManager::Awake() {
   if (!TakeSharedInstance(Instance, *this)) return;
-  for (auto& sound : SFXData->bGM) AddSource(sound, SFXData->bgmOutput);
-  for (auto& sound : SFXData->sFX) AddSource(sound, SFXData->sfxOutput);
-  for (auto& gem : SFXData->gemSFX) {
-    AddSource(gem.shootSFX, SFXData->sfxOutput);
-    AddSource(gem.explosionSFX, SFXData->sfxOutput);
+  catalogue_ = &GetWorld().LiveCopy(*SFXData);
+  for (auto& sound : catalogue_->bGM) AddSource(sound, catalogue_->bgmOutput);
+  for (auto& sound : catalogue_->sFX) AddSource(sound, catalogue_->sfxOutput);
+  for (auto& gem : catalogue_->gemSFX) {
+    AddSource(gem.shootSFX, catalogue_->sfxOutput);
+    AddSource(gem.explosionSFX, catalogue_->sfxOutput);
   }
 }
 
-void SoundManager::AddSource(Sound& sound, ll::AudioGroup* output) {
+void SoundManager::AddSource(Sound& sound, const ll::AudioGroup* output) {
   auto& source = Object().AddComponent<ll::AudioSource>();
   source.clip = sound.clip;
   source.volume = sound.volume;
@@ -55,8 +56,8 @@ void SoundManager::StopSFX(SoundType sfxType) {
 }
 
 void SoundManager::PlayGemSFXByGrade(int grade, GemSoundType gemSoundType) {
-  if (grade < 0 || grade >= static_cast<int>(SFXData->gemSFX.size())) return;
-  GemSound& gem = SFXData->gemSFX[grade];
+  if (grade < 0 || grade >= static_cast<int>(catalogue_->gemSFX.size())) return;
+  GemSound& gem = catalogue_->gemSFX[grade];
   Sound* sound = gemSoundType == GemSoundType::Shoot       ? &gem.shootSFX
                  : gemSoundType == GemSoundType::Explosion ? &gem.explosionSFX
                                                            : nullptr;

@@ -14,7 +14,7 @@ class SoundManager : public ll::Component {
   /// The shared service; the first one created keeps the place.
   static ll::Ref<SoundManager> Instance;
 
-  ::SFXData* SFXData = nullptr;
+  const ::SFXData* SFXData = nullptr;  // authored; the sources live on the world's copy of it
   /// Name cache shared by music and effects: once a key was found in one group, it is used for all.
   struct KeyHash {
     using is_transparent = void;
@@ -24,20 +24,24 @@ class SoundManager : public ll::Component {
 
   void Awake() override;
 
-  void PlayBGM(std::string_view name) { Play(SFXData->bGM, name); }
-  void StopBGM(std::string_view name) { Stop(SFXData->bGM, name); }
-  void PlaySFX(std::string_view name) { Play(SFXData->sFX, name); }
+  void PlayBGM(std::string_view name) { Play(catalogue_->bGM, name); }
+  void StopBGM(std::string_view name) { Stop(catalogue_->bGM, name); }
+  void PlaySFX(std::string_view name) { Play(catalogue_->sFX, name); }
   void PlaySFX(SoundType sfxType);
-  void StopSFX(std::string_view name) { Stop(SFXData->sFX, name); }
+  void StopSFX(std::string_view name) { Stop(catalogue_->sFX, name); }
   void StopSFX(SoundType sfxType);
   void PlayGemSFXByGrade(int grade, GemSoundType gemSoundType);
 
-  static void Describe(ll::Fields<SoundManager>& f) { f.Required("SFXData", &SoundManager::SFXData); }
+  static void Describe(ll::Fields<SoundManager>& f) {
+    LL_FIELD(f, SFXData).Required();
+  }
 
  private:
-  void AddSource(Sound& sound, ll::AudioGroup* output);
+  void AddSource(Sound& sound, const ll::AudioGroup* output);
   /// The cached or first matching entry; nullptr when the group has none (and nothing is cached).
   Sound* Find(std::vector<Sound>& group, std::string_view key);
   void Play(std::vector<Sound>& group, std::string_view key);
   void Stop(std::vector<Sound>& group, std::string_view key);
+
+  ::SFXData* catalogue_ = nullptr;  // this world's copy of SFXData, which holds the sources
 };

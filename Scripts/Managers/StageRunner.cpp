@@ -20,9 +20,9 @@ void StageRunner::StartGame() {
   EntityManager::Init();
   if (PhaseAction::Instance) PhaseAction::Instance->Play("Phase0");
   isStart = true;
-  stageText->SetText("Stage " + std::to_string(runnerData->SelectStage));
-  int stage = isTest ? selectStage : std::min(stageEntityData->GetMaxStage(), runnerData->SelectStage);
-  StageEntityInfo* info = stageEntityData->GetData(stage);
+  stageText->SetText("Stage " + std::to_string(Progress().SelectStage));
+  int stage = isTest ? selectStage : std::min(stageEntityData->GetMaxStage(), Progress().SelectStage);
+  const StageEntityInfo* info = stageEntityData->GetData(stage);
   if (!info) {
     // The lookup has logged the missing number; there is nothing to set up, so the stage stays
     // not started rather than running on a record that does not exist.
@@ -57,7 +57,7 @@ void StageRunner::EndGame() {
   if (TextSpawner::Instance) TextSpawner::Instance->Spawn(TextType::Toast, lost ? "LOSE" : "WIN");
   if (SoundManager::Instance) SoundManager::Instance->PlaySFX(lost ? SoundType::Lose : SoundType::Victory);
   if (!lost)
-    runnerData->SelectStage = isTest ? selectStage : std::min(stageEntityData->GetMaxStage(), runnerData->SelectStage + 1);
+    Progress().SelectStage = isTest ? selectStage : std::min(stageEntityData->GetMaxStage(), Progress().SelectStage + 1);
   StartRoutine(StartDelay());
 }
 

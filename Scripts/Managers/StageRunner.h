@@ -7,6 +7,7 @@
 #include "Scripts/PlayerFieldSpawner.h"
 #include "Scripts/Struct/RunnerData.h"
 #include "platform/core/Component.h"
+#include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -19,8 +20,8 @@ class StageRunner : public ll::Component {
   int selectStage = 0;
   float MoneyPerSc = 0;
   // Data
-  StageEntityData* stageEntityData = nullptr;
-  MergeGridData* mergeGridData = nullptr;
+  const StageEntityData* stageEntityData = nullptr;
+  const MergeGridData* mergeGridData = nullptr;
   // Object
   ll::Ref<BossSpawner> bossSpawner;
   ll::Ref<PlayerFieldSpawner> playerFieldSpawner;
@@ -31,7 +32,7 @@ class StageRunner : public ll::Component {
   ll::Ref<ll::GameObject> moveWall;
   ll::Ref<ll::Text> stageText;
   ll::Ref<ll::Button> restartButton;
-  RunnerData* runnerData = nullptr;
+  const RunnerData* runnerData = nullptr;  // read through Progress(): the game changes it
 
   bool isStart = false;
 
@@ -43,16 +44,21 @@ class StageRunner : public ll::Component {
   void EndGame();
   /// Ends the match as a win at once.
   void BossDead();
+  /// This run's progress record: the stage to play next and whether the tutorial was shown.
+  RunnerData& Progress() { return GetWorld().LiveCopy(*runnerData); }
 
   static void Describe(ll::Fields<StageRunner>& f) {
-    f("isTest", &StageRunner::isTest)("selectStage", &StageRunner::selectStage)("MoneyPerSc", &StageRunner::MoneyPerSc)(
-        "mergeGridData", &StageRunner::mergeGridData)("moveWall", &StageRunner::moveWall);
-    f.Required("stageEntityData", &StageRunner::stageEntityData)
-        .Required("ingameCost", &StageRunner::ingameCost)
-        .Required("ingameTimer", &StageRunner::ingameTimer)
-        .Required("stageText", &StageRunner::stageText)
-        .Required("restartButton", &StageRunner::restartButton)
-        .Required("runnerData", &StageRunner::runnerData);
+    LL_FIELD(f, isTest);
+    LL_FIELD(f, selectStage);
+    LL_FIELD(f, MoneyPerSc);
+    LL_FIELD(f, mergeGridData);
+    LL_FIELD(f, moveWall);
+    LL_FIELD(f, stageEntityData).Required();
+    LL_FIELD(f, ingameCost).Required();
+    LL_FIELD(f, ingameTimer).Required();
+    LL_FIELD(f, stageText).Required();
+    LL_FIELD(f, restartButton).Required();
+    LL_FIELD(f, runnerData).Required();
   }
 
  private:

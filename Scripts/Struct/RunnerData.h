@@ -13,6 +13,7 @@ struct RunnerData {
   }
 
   static void Describe(ll::Fields<RunnerData>& f) {
-    f("SelectStage", &RunnerData::SelectStage)("ShowTutorial", &RunnerData::ShowTutorial);
+    LL_FIELD(f, SelectStage);
+    LL_FIELD(f, ShowTutorial);
   }
 };

@@ -7,5 +7,8 @@ struct TowerInfo {
   HpData hpData;
   ll::Sprite* sprite = nullptr;
 
-  static void Describe(ll::Fields<TowerInfo>& f) { f("hpData", &TowerInfo::hpData)("sprite", &TowerInfo::sprite); }
+  static void Describe(ll::Fields<TowerInfo>& f) {
+    LL_FIELD(f, hpData);
+    LL_FIELD(f, sprite);
+  }
 };

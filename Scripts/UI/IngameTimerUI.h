@@ -15,7 +15,10 @@ class IngameTimerUI : public ll::Component {
   void SetFightTime(float fightTime) { _fightTime = fightTime; }
   void TimeUpdate(float timer);
 
-  static void Describe(ll::Fields<IngameTimerUI>& f) { f("slider", &IngameTimerUI::slider)("timeText", &IngameTimerUI::timeText); }
+  static void Describe(ll::Fields<IngameTimerUI>& f) {
+    LL_FIELD(f, slider);
+    LL_FIELD(f, timeText);
+  }
 
  private:
   std::optional<int> shownSeconds_;

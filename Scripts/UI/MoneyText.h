@@ -12,7 +12,9 @@ class TextModule : public ll::Component {
   /// Shows the money as a plain integer; the label is written only when the number changes.
   void UpdateText(int money);
 
-  static void Describe(ll::Fields<TextModule>& f) { f("text", &TextModule::text); }
+  static void Describe(ll::Fields<TextModule>& f) {
+    LL_FIELD(f, text);
+  }
 
  private:
   std::optional<int> shown_;

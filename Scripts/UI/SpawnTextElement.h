@@ -14,8 +14,8 @@ class SpawnTextElement : public ll::Component {
   }
 
   static void Describe(ll::Fields<SpawnTextElement>& f) {
-    f("text", &SpawnTextElement::text);
-    f.Operation("Destroy", &SpawnTextElement::Destroy);
+    LL_FIELD(f, text);
+    LL_OPERATION(f, Destroy);
   }
 
  private:

@@ -10,10 +10,11 @@
 /// One kind of floating text and its template (an interface object with a SpawnTextElement).
 struct SpawnTextInfo {
   ::TextType TextType = ::TextType::Toast;
-  ll::ObjectTree* textPrefab = nullptr;
+  const ll::ObjectTree* textPrefab = nullptr;
 
   static void Describe(ll::Fields<SpawnTextInfo>& f) {
-    f("TextType", &SpawnTextInfo::TextType)("textPrefab", &SpawnTextInfo::textPrefab);
+    LL_FIELD(f, TextType);
+    LL_FIELD(f, textPrefab);
   }
 };
 
@@ -32,7 +33,9 @@ class TextSpawner : public ll::Component {
   /// A text at the main camera's screen point of `pos`.
   void Spawn(TextType textType, std::string_view message, ll::Vec3 pos);
 
-  static void Describe(ll::Fields<TextSpawner>& f) { f("spawnTextInfos", &TextSpawner::spawnTextInfos); }
+  static void Describe(ll::Fields<TextSpawner>& f) {
+    LL_FIELD(f, spawnTextInfos);
+  }
 
  private:
   const ll::ObjectTree* TemplateOf(TextType textType) const;

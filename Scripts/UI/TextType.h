@@ -5,9 +5,4 @@
 #include "platform/content/Codec.h"
 
 /// Kinds of floating text.
-enum class TextType : int { Toast = 0, Damage = 1 };
-
-template <>
-struct ll::EnumNames<TextType> {
-  static constexpr std::pair<std::string_view, int> values[] = {{"Toast", 0}, {"Damage", 1}};
-};
+LL_ENUM(TextType, Toast = 0, Damage = 1);

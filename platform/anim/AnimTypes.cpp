@@ -9,7 +9,7 @@ namespace ll {
 void RegisterAnimTypes(TypeRegistry& registry) {
   if (registry.FindKind("Animation")) return;
   RegisterAnimationKind(registry);
-  registry.AddComponent<Animator>("Animator");
+  registry.AddComponent<Animator>();
   registry.AddValidator(CheckAnimatorEvents);
 }
 

@@ -8,23 +8,43 @@
 
 namespace ll {
 
-void SpriteKey::Describe(Fields<SpriteKey>& f) { f("time", &SpriteKey::time)("sprite", &SpriteKey::sprite); }
-void Vec2Key::Describe(Fields<Vec2Key>& f) { f("time", &Vec2Key::time)("value", &Vec2Key::value); }
-void FloatKey::Describe(Fields<FloatKey>& f) { f("time", &FloatKey::time)("value", &FloatKey::value); }
-void AnimationEvent::Describe(Fields<AnimationEvent>& f) { f("time", &AnimationEvent::time)("call", &AnimationEvent::call); }
+void SpriteKey::Describe(Fields<SpriteKey>& f) {
+  LL_FIELD(f, time);
+  LL_FIELD(f, sprite);
+}
+void Vec2Key::Describe(Fields<Vec2Key>& f) {
+  LL_FIELD(f, time);
+  LL_FIELD(f, value);
+}
+void FloatKey::Describe(Fields<FloatKey>& f) {
+  LL_FIELD(f, time);
+  LL_FIELD(f, value);
+}
+void AnimationEvent::Describe(Fields<AnimationEvent>& f) {
+  LL_FIELD(f, time);
+  LL_FIELD(f, call);
+}
 
 void AnimationTracks::Describe(Fields<AnimationTracks>& f) {
-  f("sprites", &AnimationTracks::sprites)("offset", &AnimationTracks::offset)("rotation", &AnimationTracks::rotation)(
-      "scale", &AnimationTracks::scale)("alpha", &AnimationTracks::alpha);
+  LL_FIELD(f, sprites);
+  LL_FIELD(f, offset);
+  LL_FIELD(f, rotation);
+  LL_FIELD(f, scale);
+  LL_FIELD(f, alpha);
 }
 
 void AnimationState::Describe(Fields<AnimationState>& f) {
-  f("name", &AnimationState::name)("length", &AnimationState::length)("loop", &AnimationState::loop)(
-      "next", &AnimationState::next)("events", &AnimationState::events)("tracks", &AnimationState::tracks);
+  LL_FIELD(f, name);
+  LL_FIELD(f, length);
+  LL_FIELD(f, loop);
+  LL_FIELD(f, next);
+  LL_FIELD(f, events);
+  LL_FIELD(f, tracks);
 }
 
 void AnimationController::Describe(Fields<AnimationController>& f) {
-  f("initial", &AnimationController::initial)("states", &AnimationController::states);
+  LL_FIELD(f, initial);
+  LL_FIELD(f, states);
 }
 
 const AnimationState* AnimationController::Find(std::string_view name) const {

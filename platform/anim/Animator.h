@@ -21,7 +21,10 @@ class Animator : public Component {
   const AnimationController* controller = nullptr;
   float speed = 1;  // multiplies the scaled delta; 0 or less pauses
 
-  static void Describe(Fields<Animator>& f) { f("controller", &Animator::controller)("speed", &Animator::speed); }
+  static void Describe(Fields<Animator>& f) {
+    LL_FIELD(f, controller);
+    LL_FIELD(f, speed);
+  }
   ~Animator() override;
   void Awake() override;
 

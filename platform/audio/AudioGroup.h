@@ -8,7 +8,9 @@ namespace ll {
 struct AudioGroup {
   float volume = 1;
 
-  static void Describe(Fields<AudioGroup>& f) { f("volume", &AudioGroup::volume); }
+  static void Describe(Fields<AudioGroup>& f) {
+    LL_FIELD(f, volume);
+  }
 };
 
 }  // namespace ll

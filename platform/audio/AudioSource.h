@@ -14,17 +14,21 @@ class Audio;
 /// source's label. Timing follows the unscaled clock: pausing the game does not stretch a sound.
 class AudioSource : public Component {
  public:
-  AudioClip* clip = nullptr;
+  const AudioClip* clip = nullptr;
   float volume = 1;  // 0..1, scaled by the group's volume
   float pitch = 1;   // playback speed: 2 is an octave up and half as long
   bool loop = false;
-  AudioGroup* group = nullptr;
+  const AudioGroup* group = nullptr;
   /// The name the game gives this sound; what the trace and the silent back end show.
   std::string label;
 
   static void Describe(Fields<AudioSource>& f) {
-    f("clip", &AudioSource::clip)("volume", &AudioSource::volume)("pitch", &AudioSource::pitch)(
-        "loop", &AudioSource::loop)("group", &AudioSource::group)("label", &AudioSource::label);
+    LL_FIELD(f, clip);
+    LL_FIELD(f, volume);
+    LL_FIELD(f, pitch);
+    LL_FIELD(f, loop);
+    LL_FIELD(f, group);
+    LL_FIELD(f, label);
   }
 
   ~AudioSource() override;

@@ -30,7 +30,7 @@ void RegisterAudioTypes(TypeRegistry& registry) {
   if (registry.FindKind("AudioClip")) return;
   registry.AddKind(KindOf<AudioClip>("AudioClip", ReadAudioClip));
   registry.AddKind(KindOf<AudioGroup>("AudioGroup", ReadAudioGroup));
-  registry.AddComponent<AudioSource>("AudioSource");
+  registry.AddComponent<AudioSource>();
 }
 
 }  // namespace ll

@@ -19,12 +19,12 @@ void CheckRange(LoadContext& ctx, std::string_view key, float value, float min, 
 // Phase in 0..1; every wave starts at zero so a tone without attack does not click more than needed.
 float WaveAt(Wave wave, double phase, std::uint32_t& noise) {
   switch (wave) {
-    case Wave::Sine: return static_cast<float>(std::sin(2 * std::numbers::pi * phase));
-    case Wave::Square: return phase < 0.5 ? 1.f : -1.f;
-    case Wave::Triangle:
+    case Wave::sine: return static_cast<float>(std::sin(2 * std::numbers::pi * phase));
+    case Wave::square: return phase < 0.5 ? 1.f : -1.f;
+    case Wave::triangle:
       return static_cast<float>(phase < 0.25 ? 4 * phase : phase < 0.75 ? 2 - 4 * phase : 4 * phase - 4);
-    case Wave::Saw: return static_cast<float>(phase < 0.5 ? 2 * phase : 2 * phase - 2);
-    case Wave::Noise:
+    case Wave::saw: return static_cast<float>(phase < 0.5 ? 2 * phase : 2 * phase - 2);
+    case Wave::noise:
       // xorshift: the same clip renders the same on every run, which replays rely on
       noise ^= noise << 13;
       noise ^= noise >> 17;

@@ -9,18 +9,12 @@
 
 namespace ll {
 
-enum class Wave { Sine, Square, Triangle, Saw, Noise };
-
-template <>
-struct EnumNames<Wave> {
-  static constexpr std::pair<std::string_view, int> values[] = {
-      {"sine", 0}, {"square", 1}, {"triangle", 2}, {"saw", 3}, {"noise", 4}};
-};
+LL_ENUM(Wave, sine, square, triangle, saw, noise);
 
 /// One tone: a wave swept from `frequency` to `endFrequency` over `duration` seconds, shaped by an
 /// attack-decay-sustain-release envelope (attack, decay and release in seconds, sustain a level).
 struct SynthTone {
-  Wave wave = Wave::Sine;
+  Wave wave = Wave::sine;
   float frequency = 440;
   float endFrequency = 0;  // 0: no sweep
   float duration = 0;
@@ -31,9 +25,15 @@ struct SynthTone {
   float release = 0;
 
   static void Describe(Fields<SynthTone>& f) {
-    f("wave", &SynthTone::wave)("frequency", &SynthTone::frequency)("endFrequency", &SynthTone::endFrequency)(
-        "duration", &SynthTone::duration)("volume", &SynthTone::volume)("attack", &SynthTone::attack)(
-        "decay", &SynthTone::decay)("sustain", &SynthTone::sustain)("release", &SynthTone::release);
+    LL_FIELD(f, wave);
+    LL_FIELD(f, frequency);
+    LL_FIELD(f, endFrequency);
+    LL_FIELD(f, duration);
+    LL_FIELD(f, volume);
+    LL_FIELD(f, attack);
+    LL_FIELD(f, decay);
+    LL_FIELD(f, sustain);
+    LL_FIELD(f, release);
   }
 };
 

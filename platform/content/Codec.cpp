@@ -2,10 +2,13 @@
 
 #include <cxxabi.h>
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <memory>
 
 #include "platform/content/ContentDb.h"
+#include "platform/content/ObjectTree.h"
 #include "platform/content/TypeRegistry.h"
 
 namespace ll::detail {
@@ -25,7 +28,10 @@ std::string Demangle(const std::type_info& type) {
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
   std::string text = status == 0 ? name.get() : type.name();
-  if (text.rfind("ll::", 0) == 0) text.erase(0, 4);  // content authors know the plain names
+  // Content authors know the plain class names, whatever namespace holds them.
+  std::size_t templateStart = text.find('<');
+  std::size_t qualifier = text.rfind("::", templateStart);
+  if (qualifier != std::string::npos) text.erase(0, qualifier + 2);
   return text;
 }
 
@@ -64,6 +70,19 @@ GameObject* ResolveObject(LoadContext& ctx, const std::string& text, const std::
     if (has(*type)) return nullptr;
   if (typeName != "GameObject") ctx.Error("refers to \"" + text + "\", which has no " + std::string(typeName));
   return nullptr;
+}
+
+std::string Number(double value) {
+  return fmt::format("{}", value);
+}
+
+void CheckCarrying(const ObjectTree* tree, const std::function<bool(const TypeInfo&)>& isWanted,
+                   std::string_view typeName, LoadContext& ctx) {
+  if (!tree) return;  // whether it may be left out is Required's business
+  if (!tree->roots.empty())
+    for (auto& c : tree->roots.front().components)
+      if (c.type && isWanted(*c.type)) return;
+  ctx.Error("the template \"" + tree->id + "\" has no " + std::string(typeName) + " on its root");
 }
 
 bool ReadFloats(const nlohmann::json& j, float* out, std::size_t min, std::size_t max, LoadContext& ctx) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/content/EnumTable.h"
 #include "platform/content/LoadContext.h"
 #include "platform/content/TypeInfo.h"
 #include "platform/core/GameObject.h"
@@ -19,16 +20,14 @@ namespace ll {
 
 template <class T>
 class Fields;
-
-/// Specialise with `static constexpr std::pair<std::string_view, int> values[] = {...}` so that
-/// content may name an enumerator; integers are always accepted.
-template <class E>
-struct EnumNames;
+class ObjectTree;
 
 template <class T>
 concept Described = requires(Fields<T>& f) { T::Describe(f); };
+/// An enumeration declared with LL_ENUM, whose values content may write by name; integers are
+/// always accepted.
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::values; };
+concept NamedEnum = std::is_enum_v<E> && requires(E e) { EnumEntries(e); };
 
 /// The TypeInfo of a described class, built once from its Describe.
 template <Described T>
@@ -42,6 +41,8 @@ void* FindAsset(LoadContext& ctx, std::string_view id, std::type_index type, std
 GameObject* ResolveObject(LoadContext& ctx, const std::string& text, const std::function<bool(const TypeInfo&)>& has,
                           std::string_view typeName);
 std::string Demangle(const std::type_info& type);
+/// A number as content authors write it: "0", "0.5", "1e+30".
+std::string Number(double value);
 }  // namespace detail
 
 template <class T, class Enable = void>
@@ -92,13 +93,13 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     if constexpr (NamedEnum<E>) {
       if (j.is_string()) {
         auto text = j.get<std::string>();
-        for (auto& [name, value] : EnumNames<E>::values)
+        for (auto& [name, value] : EnumEntries(E{}))
           if (name == text) {
             out = static_cast<E>(value);
             return;
           }
         std::string known;
-        for (auto& [name, value] : EnumNames<E>::values) known += (known.empty() ? "" : ", ") + std::string(name);
+        for (auto& [name, value] : EnumEntries(E{})) known += (known.empty() ? "" : ", ") + std::string(name);
         return ctx.Error("unknown " + detail::Demangle(typeid(E)) + " \"" + text + "\" (expected one of " + known + ")");
       }
     }
@@ -179,33 +180,125 @@ struct Codec<Ref<T>> {
   }
 };
 
-/// Builder handed to a class's `static void Describe(Fields<T>&)`.
+namespace detail {
+/// Reports `tree` (a template) when its root carries no component of the named kind.
+void CheckCarrying(const ObjectTree* tree, const std::function<bool(const TypeInfo&)>& isWanted,
+                   std::string_view typeName, LoadContext& ctx);
+}  // namespace detail
+
+/// The rules of one declared field, added after its declaration: `LL_FIELD(f, cost).AtLeast(0);`.
+template <class T, class V>
+class FieldRules {
+ public:
+  FieldRules(FieldInfo& field, V T::*member) : field_(field), member_(member) {}
+
+  /// The code relies on it: content that leaves it out or sets it to null is refused.
+  FieldRules& Required() {
+    field_.required = true;
+    return *this;
+  }
+  FieldRules& Above(double bound) {
+    return Bound([bound](double v) { return v > bound; }, "above", bound);
+  }
+  FieldRules& AtLeast(double bound) {
+    return Bound([bound](double v) { return v >= bound; }, "at least", bound);
+  }
+  FieldRules& AtMost(double bound) {
+    return Bound([bound](double v) { return v <= bound; }, "at most", bound);
+  }
+  /// A list with at least one entry.
+  FieldRules& NotEmpty() {
+    AddRule([member = member_](const void* owner) -> FieldInfo::Check {
+      bool empty = (static_cast<const T*>(owner)->*member).empty();
+      return [empty](LoadContext& ctx) {
+        if (empty) ctx.Error("must not be empty");
+      };
+    });
+    return *this;
+  }
+  /// A list of references with none of them left unset.
+  FieldRules& EachSet() {
+    AddRule([member = member_](const void* owner) -> FieldInfo::Check {
+      std::vector<std::size_t> unset;
+      const V& list = static_cast<const T*>(owner)->*member;
+      for (std::size_t i = 0; i < list.size(); ++i)
+        if (!list[i]) unset.push_back(i);
+      return [unset](LoadContext& ctx) {
+        for (std::size_t i : unset) {
+          PointerStep step(ctx, i);
+          ctx.Error("must be set");
+        }
+      };
+    });
+    return *this;
+  }
+  /// A template (or a list of them) whose root carries a C.
+  template <class C>
+  FieldRules& Carrying() {
+    auto isWanted = [](const TypeInfo& type) { return type.IsA<C>(); };
+    std::string name = detail::Demangle(typeid(C));
+    AddRule([member = member_, isWanted, name](const void* owner) -> FieldInfo::Check {
+      const V& value = static_cast<const T*>(owner)->*member;
+      return [value, isWanted, name](LoadContext& ctx) {
+        if constexpr (std::is_same_v<V, const ObjectTree*>) {
+          detail::CheckCarrying(value, isWanted, name, ctx);
+        } else {
+          static_assert(std::is_same_v<V, std::vector<const ObjectTree*>>, "Carrying is for template references");
+          for (std::size_t i = 0; i < value.size(); ++i) {
+            PointerStep step(ctx, i);
+            detail::CheckCarrying(value[i], isWanted, name, ctx);
+          }
+        }
+      };
+    });
+    return *this;
+  }
+
+ private:
+  template <class Test>
+  FieldRules& Bound(Test test, const char* relation, double bound) {
+    static_assert(std::is_arithmetic_v<V> && !std::is_same_v<V, bool>, "bounds are for numbers");
+    AddRule([member = member_, test, relation, bound](const void* owner) -> FieldInfo::Check {
+      double value = static_cast<double>(static_cast<const T*>(owner)->*member);
+      return [value, test, relation, bound](LoadContext& ctx) {
+        if (!test(value))
+          ctx.Error("must be " + std::string(relation) + " " + detail::Number(bound) + ", got " + detail::Number(value));
+      };
+    });
+    return *this;
+  }
+  void AddRule(std::function<FieldInfo::Check(const void* owner)> rule) { field_.rules.push_back(std::move(rule)); }
+
+  FieldInfo& field_;
+  V T::*member_;
+};
+
+/// Builder handed to a class's `static void Describe(Fields<T>&)`; use it through LL_FIELD and
+/// LL_OPERATION, which take the content name from the member's own name.
 template <class T>
 class Fields {
  public:
+  using Owner = T;
   explicit Fields(TypeInfo& type) : type_(type) {}
-  /// Declares an authored field with its content key; base-class members work too.
-  template <class V, class Owner>
-  Fields& operator()(std::string name, V Owner::*member) {
-    static_assert(std::is_base_of_v<Owner, T>);
-    type_.fields.push_back({std::move(name), [member](void* target, const nlohmann::json& value, LoadContext& ctx) {
-                              Codec<V>::Read(value, static_cast<T*>(target)->*member, ctx);
-                            }});
-    return *this;
-  }
-  /// Declares an authored field the code relies on: content that leaves it out or null is refused.
-  template <class V, class Owner>
-  Fields& Required(std::string name, V Owner::*member) {
-    (*this)(std::move(name), member);
-    type_.fields.back().required = true;
-    return *this;
+
+  /// Declares an authored field; base-class members work too.
+  /// Warning: the returned rules refer into the type being built; use them in the same statement.
+  template <class V, class Base>
+  FieldRules<T, V> Field(std::string name, V Base::*baseMember) {
+    static_assert(std::is_base_of_v<Base, T>);
+    V T::*member = baseMember;
+    FieldInfo& field = type_.fields.emplace_back();
+    field.name = std::move(name);
+    field.read = [member](void* target, const nlohmann::json& value, LoadContext& ctx) {
+      Codec<V>::Read(value, static_cast<T*>(target)->*member, ctx);
+    };
+    return FieldRules<T, V>(field, member);
   }
   /// Declares a public operation that content may call by name.
-  template <class Owner>
-  Fields& Operation(std::string name, void (Owner::*method)()) {
-    static_assert(std::is_base_of_v<Owner, T> && std::is_base_of_v<Component, T>);
+  template <class Base>
+  void Operation(std::string name, void (Base::*method)()) {
+    static_assert(std::is_base_of_v<Base, T> && std::is_base_of_v<Component, T>);
     type_.operations.push_back({std::move(name), [method](Component& target) { (static_cast<T&>(target).*method)(); }});
-    return *this;
   }
 
  private:
@@ -229,3 +322,10 @@ const TypeInfo& TypeOf() {
 }
 
 }  // namespace ll
+
+/// Declares the member as an authored field named like the member: `LL_FIELD(f, cost).AtLeast(0);`.
+#define LL_FIELD(fields, member) \
+  (fields).Field(#member, &std::remove_reference_t<decltype(fields)>::Owner::member)
+/// Declares the public method as an operation content may call by its name.
+#define LL_OPERATION(fields, method) \
+  (fields).Operation(#method, &std::remove_reference_t<decltype(fields)>::Owner::method)

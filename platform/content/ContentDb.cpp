@@ -72,9 +72,17 @@ std::unique_ptr<ContentDb> ContentDb::Load(const std::filesystem::path& root, Co
     parsed.push_back({id, file, std::move(json), kind});
   }
 
+  std::vector<DeferredCheck> deferred;
   for (auto& p : parsed) {
     LoadContext ctx(errors, db.get(), p.file);
+    ctx.deferred = &deferred;
     p.kind->read(db->entries_.at(p.id).value.get(), p.json, ctx);
+  }
+  // Field rules may look into other assets (a template's components), which are all read now.
+  for (auto& d : deferred) {
+    LoadContext ctx(errors, db.get(), d.file);
+    ctx.pointer = d.pointer;
+    d.check(ctx);
   }
   for (auto& validate : registry.Validators()) validate(*db, errors);
   return db;

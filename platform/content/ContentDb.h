@@ -34,11 +34,11 @@ class ContentDb {
 
   const std::filesystem::path& Root() const { return root_; }
   const AssetEntry* Find(std::string_view id) const;
-  /// The asset of that id when it has type T, else nullptr.
+  /// The asset of that id when it has type T, else nullptr. Assets are read-only once loaded.
   template <class T>
-  T* Get(std::string_view id) const {
+  const T* Get(std::string_view id) const {
     auto* e = Find(id);
-    return e && e->type == typeid(T) ? static_cast<T*>(e->value.get()) : nullptr;
+    return e && e->type == typeid(T) ? static_cast<const T*>(e->value.get()) : nullptr;
   }
   /// Every asset of type T, in id order.
   template <class T>

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -13,6 +14,15 @@ class ContentDb;
 class GameObject;
 class TypeInfo;
 
+struct LoadContext;
+
+/// A check of a field's value queued while reading, with where to report it.
+struct DeferredCheck {
+  std::string file;
+  std::string pointer;
+  std::function<void(LoadContext& ctx)> check;
+};
+
 /// Where a field value is being read: which file, which JSON pointer, what it may refer to.
 struct LoadContext {
   LoadContext(ContentErrors& errors, const ContentDb* db, std::string file)
@@ -26,8 +36,14 @@ struct LoadContext {
   const std::unordered_map<std::string, std::vector<const TypeInfo*>>* declaredIds = nullptr;
   /// While instantiating: each "#id" and the object made for it.
   const std::unordered_map<std::string, GameObject*>* liveIds = nullptr;
+  /// While loading: checks of field rules, run once every asset has been read. Null otherwise.
+  std::vector<DeferredCheck>* deferred = nullptr;
 
   void Error(std::string message) { errors.Error(file, pointer, std::move(message)); }
+  /// Queues `check` to run at the current file and pointer once every asset has been read.
+  void Defer(std::function<void(LoadContext& ctx)> check) {
+    if (deferred) deferred->push_back({file, pointer, std::move(check)});
+  }
 };
 
 /// Appends one step to the context's JSON pointer for its lifetime.

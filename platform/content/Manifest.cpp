@@ -9,7 +9,7 @@ namespace ll {
 void RegisterContentKinds(TypeRegistry& registry) {
   if (registry.FindKind("Manifest")) return;
   RegisterObjectTreeKinds(registry);
-  registry.AddRecord<Manifest>("Manifest");
+  registry.AddRecord<Manifest>();
 }
 
 const ObjectTree* FirstScene(const ContentDb& db, ContentErrors& errors) {

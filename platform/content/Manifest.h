@@ -12,9 +12,11 @@ class TypeRegistry;
 /// `manifest.json` at the content root: what the game starts with.
 struct Manifest {
   static constexpr const char* kId = "manifest";
-  ObjectTree* firstScene = nullptr;
+  const ObjectTree* firstScene = nullptr;
 
-  static void Describe(Fields<Manifest>& f) { f("firstScene", &Manifest::firstScene); }
+  static void Describe(Fields<Manifest>& f) {
+    LL_FIELD(f, firstScene);
+  }
 };
 
 /// The manifest's first scene, or nullptr with an error when the manifest is missing or wrong.

@@ -101,6 +101,7 @@ void CheckFields(const nlohmann::json& treeJson, TreeNode& node, LoadContext& ct
       field->read(authored.type->self(scratch.get()), value, ctx);
       authored.fields.emplace_back(field, value);
     }
+    ApplyRules(*authored.type, authored.type->self(scratch.get()), ctx);
     ctx.pointer = saved;
   }
   for (auto& child : node.children) CheckFields(treeJson, child, ctx);
@@ -128,6 +129,7 @@ void ObjectTree::Read(const nlohmann::json& json, LoadContext& ctx, const TypeRe
   }
   LoadContext check(ctx.errors, ctx.db, ctx.file);
   check.declaredIds = &ids;
+  check.deferred = ctx.deferred;
   for (auto& root : roots) CheckFields(json, root, check);
 }
 

@@ -29,6 +29,14 @@ void CheckRequiredFields(const TypeInfo& type, const nlohmann::json& object, Loa
       ctx.Error("the required field \"" + f.name + "\" of " + type.name + " is not set");
 }
 
+void ApplyRules(const TypeInfo& type, const void* target, LoadContext& ctx) {
+  if (!ctx.deferred) return;
+  for (auto& f : type.fields) {
+    PointerStep step(ctx, f.name);
+    for (auto& rule : f.rules) ctx.Defer(rule(target));
+  }
+}
+
 void ReadFields(const TypeInfo& type, void* target, const nlohmann::json& object, LoadContext& ctx,
                 std::initializer_list<std::string_view> skip) {
   CheckRequiredFields(type, object, ctx);
@@ -38,6 +46,7 @@ void ReadFields(const TypeInfo& type, void* target, const nlohmann::json& object
     if (auto* field = type.FindField(key)) field->read(target, value, ctx);
     else ctx.Error("unknown field \"" + key + "\" of " + type.name);
   }
+  ApplyRules(type, target, ctx);
 }
 
 }  // namespace ll

@@ -12,12 +12,18 @@ namespace ll {
 
 struct LoadContext;
 
-/// An authored field: its name and how to read a JSON value into it.
+/// An authored field: its name, how to read a JSON value into it, and the rules its value keeps.
 struct FieldInfo {
+  /// A rule's verdict on a value it has already taken, run once every asset has been read (a
+  /// template's components are only known then).
+  using Check = std::function<void(LoadContext& ctx)>;
+
   std::string name;
   /// `target` is the described class itself (see TypeInfo::Self).
   std::function<void(void* target, const nlohmann::json& value, LoadContext& ctx)> read;
   bool required = false;  // the code relies on it: `check` refuses it missing or null
+  /// Each takes the field's value from its owner right after reading.
+  std::vector<std::function<Check(const void* owner)>> rules;
 };
 
 /// A public operation that content may call by name (animation events call `Attack`, `Destroy`, ...).
@@ -52,6 +58,10 @@ class TypeInfo {
 
 /// Reports every required field of `type` that `object` leaves out or sets to null.
 void CheckRequiredFields(const TypeInfo& type, const nlohmann::json& object, LoadContext& ctx);
+
+/// Queues the rules of every field of `target` (of `type`) as checks of the load in progress.
+/// Does nothing outside a load (instantiation reads fields without rules).
+void ApplyRules(const TypeInfo& type, const void* target, LoadContext& ctx);
 
 /// Reads every key of `object` into the described `target`; unknown keys are errors, and so are
 /// missing required fields.

@@ -30,17 +30,17 @@ class TypeRegistry {
  public:
   static TypeRegistry& Global();
 
-  /// A component type, named in templates as {"type": name}.
+  /// A component type, named in templates by its class name: {"type": "Unit"}.
   template <class T>
-  void AddComponent(std::string name) {
+  void AddComponent() {
     const TypeInfo& type = TypeOf<T>();
-    components_[std::move(name)] = &type;
+    components_[type.name] = &type;
     byType_[typeid(T)] = &type;
   }
-  /// A record kind: a described struct read field by field from its file.
+  /// A record kind, named in files by its struct name ("kind": "EntityData"), read field by field.
   template <class T>
-  void AddRecord(std::string kind) {
-    AddKind({kind, typeid(T), [] { return std::static_pointer_cast<void>(std::make_shared<T>()); },
+  void AddRecord() {
+    AddKind({TypeOf<T>().name, typeid(T), [] { return std::static_pointer_cast<void>(std::make_shared<T>()); },
              [](void* asset, const nlohmann::json& file, LoadContext& ctx) {
                ReadFields(TypeOf<T>(), asset, file, ctx, {"kind"});
              }});

@@ -95,6 +95,14 @@ class World {
   void SetStore(KeyValueStore* store);
   AnalyticsOutbox* Analytics() { return analytics_; }
   void SetAnalytics(AnalyticsOutbox* outbox);
+  /// The world's own copy of a content record that the game changes during play, made from the
+  /// record on first use: worlds sharing one content database never share game state.
+  template <class T>
+  T& LiveCopy(const T& record) {
+    auto& copy = liveCopies_[&record];
+    if (!copy) copy = std::make_shared<T>(record);
+    return *static_cast<T*>(copy.get());
+  }
   bool IsEditor() const { return isEditor_; }
   void SetEditor(bool editor) { isEditor_ = editor; }
 
@@ -148,6 +156,7 @@ class World {
   bool isEditor_ = false;
   const ContentDb* content_ = nullptr;
   std::string pendingScene_;
+  std::unordered_map<const void*, std::shared_ptr<void>> liveCopies_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
   std::vector<Component*> components_;                 // creation order

@@ -14,7 +14,10 @@ class CircleCollider : public Component {
   float radius = 0.5f;  // may be changed at any time; queries see it from their next sync
   Vec2 offset;
 
-  static void Describe(Fields<CircleCollider>& f) { f("radius", &CircleCollider::radius)("offset", &CircleCollider::offset); }
+  static void Describe(Fields<CircleCollider>& f) {
+    LL_FIELD(f, radius);
+    LL_FIELD(f, offset);
+  }
   ~CircleCollider() override;
   void Awake() override;
 

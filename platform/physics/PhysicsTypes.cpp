@@ -7,7 +7,7 @@ namespace ll {
 
 void RegisterPhysicsTypes(TypeRegistry& registry) {
   if (registry.FindComponent("CircleCollider")) return;
-  registry.AddComponent<CircleCollider>("CircleCollider");
+  registry.AddComponent<CircleCollider>();
 }
 
 }  // namespace ll

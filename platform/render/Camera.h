@@ -30,8 +30,9 @@ class Camera : public Component {
   Color backgroundColor{0, 0, 0, 1};
 
   static void Describe(Fields<Camera>& f) {
-    f("orthographicSize", &Camera::orthographicSize)("viewport", &Camera::viewport)(
-        "backgroundColor", &Camera::backgroundColor);
+    LL_FIELD(f, orthographicSize);
+    LL_FIELD(f, viewport);
+    LL_FIELD(f, backgroundColor);
   }
 
   Camera() = default;

@@ -56,7 +56,7 @@ Color ParticleSystem::ColorOf(const Particle& particle) const {
 }
 
 const Sprite& ParticleSystem::DrawnSprite() const {
-  static const Sprite dot = Sprite::FromShape({ShapeKind::Circle, {32, 32}, {1, 1, 1, 1}, {}, 0, 0});
+  static const Sprite dot = Sprite::FromShape({ShapeKind::circle, {32, 32}, {1, 1, 1, 1}, {}, 0, 0});
   return sprite ? *sprite : dot;
 }
 

@@ -27,10 +27,14 @@ class ParticleSystem : public Component {
   bool playOnAwake = false;
 
   static void Describe(Fields<ParticleSystem>& f) {
-    f("sprite", &ParticleSystem::sprite)("count", &ParticleSystem::count)("speed", &ParticleSystem::speed)(
-        "lifetime", &ParticleSystem::lifetime)("size", &ParticleSystem::size)("color", &ParticleSystem::color)(
-        "playOnAwake", &ParticleSystem::playOnAwake);
-    f.Operation("Play", &ParticleSystem::Play);
+    LL_FIELD(f, sprite);
+    LL_FIELD(f, count);
+    LL_FIELD(f, speed);
+    LL_FIELD(f, lifetime);
+    LL_FIELD(f, size);
+    LL_FIELD(f, color);
+    LL_FIELD(f, playOnAwake);
+    LL_OPERATION(f, Play);
   }
 
   ParticleSystem() = default;

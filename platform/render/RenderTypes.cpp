@@ -11,9 +11,9 @@ namespace ll {
 void RegisterRenderTypes(TypeRegistry& registry) {
   if (registry.FindKind("Sprite")) return;
   RegisterSpriteKind(registry);
-  registry.AddComponent<SpriteRenderer>("SpriteRenderer");
-  registry.AddComponent<Camera>("Camera");
-  registry.AddComponent<ParticleSystem>("ParticleSystem");
+  registry.AddComponent<SpriteRenderer>();
+  registry.AddComponent<Camera>();
+  registry.AddComponent<ParticleSystem>();
 }
 
 }  // namespace ll

@@ -39,17 +39,17 @@ float TriangleDistance(Vec2 p, Vec2 half) {
 float Distance(const ShapeDescription& shape, Vec2 p) {
   Vec2 half = shape.size * 0.5f;
   switch (shape.kind) {
-    case ShapeKind::Circle: return EllipseDistance(p, half);
-    case ShapeKind::Rect: return BoxDistance(p, half);
-    case ShapeKind::RoundedRect: {
+    case ShapeKind::circle: return EllipseDistance(p, half);
+    case ShapeKind::rect: return BoxDistance(p, half);
+    case ShapeKind::roundedRect: {
       float r = shape.cornerRadius;
       return BoxDistance(p, {half.x - r, half.y - r}) - r;
     }
-    case ShapeKind::Ring: {
+    case ShapeKind::ring: {
       float t = shape.thickness;
       return std::abs(EllipseDistance(p, half) + t * 0.5f) - t * 0.5f;
     }
-    case ShapeKind::Triangle: return TriangleDistance(p, half);
+    case ShapeKind::triangle: return TriangleDistance(p, half);
   }
   return 1;
 }

@@ -9,25 +9,22 @@
 
 namespace ll {
 
-enum class ShapeKind { Circle, Rect, RoundedRect, Ring, Triangle };
-
-template <>
-struct EnumNames<ShapeKind> {
-  static constexpr std::pair<std::string_view, int> values[] = {
-      {"circle", 0}, {"rect", 1}, {"roundedRect", 2}, {"ring", 3}, {"triangle", 4}};
-};
+LL_ENUM(ShapeKind, circle, rect, roundedRect, ring, triangle);
 
 /// A border drawn inside the shape's edge.
 struct ShapeOutline {
   float width = 0;  // pixels of the authored size
   Color color{0, 0, 0, 1};
 
-  static void Describe(Fields<ShapeOutline>& f) { f("width", &ShapeOutline::width)("color", &ShapeOutline::color); }
+  static void Describe(Fields<ShapeOutline>& f) {
+    LL_FIELD(f, width);
+    LL_FIELD(f, color);
+  }
 };
 
 /// What a shape sprite looks like, in pixels of its authored size.
 struct ShapeDescription {
-  ShapeKind kind = ShapeKind::Circle;
+  ShapeKind kind = ShapeKind::circle;
   Vec2 size;
   Color color;
   ShapeOutline outline;

@@ -17,7 +17,7 @@ namespace {
 // Every key a sprite file may hold; which of them make sense is checked after reading.
 struct SpriteFile {
   std::string file;
-  ShapeKind shape = ShapeKind::Circle;
+  ShapeKind shape = ShapeKind::circle;
   Vec2 size;
   Color color;
   ShapeOutline outline;
@@ -26,9 +26,14 @@ struct SpriteFile {
   float pixelsPerUnit = 100;
 
   static void Describe(Fields<SpriteFile>& f) {
-    f("file", &SpriteFile::file)("shape", &SpriteFile::shape)("size", &SpriteFile::size)("color", &SpriteFile::color)(
-        "outline", &SpriteFile::outline)("cornerRadius", &SpriteFile::cornerRadius)("thickness", &SpriteFile::thickness)(
-        "pixelsPerUnit", &SpriteFile::pixelsPerUnit);
+    LL_FIELD(f, file);
+    LL_FIELD(f, shape);
+    LL_FIELD(f, size);
+    LL_FIELD(f, color);
+    LL_FIELD(f, outline);
+    LL_FIELD(f, cornerRadius);
+    LL_FIELD(f, thickness);
+    LL_FIELD(f, pixelsPerUnit);
   }
 };
 
@@ -81,13 +86,13 @@ bool CheckShape(const nlohmann::json& json, const SpriteFile& f, LoadContext& ct
     PointerStep outline(ctx, "outline");
     ErrorAt(ctx, "width", "an outline is 0 to half the shorter side wide");
   }
-  if (f.shape == ShapeKind::RoundedRect) {
+  if (f.shape == ShapeKind::roundedRect) {
     if (f.cornerRadius < 0 || f.cornerRadius > shortSide / 2)
       ErrorAt(ctx, "cornerRadius", "a corner radius goes from 0 to half the shorter side");
   } else if (json.contains("cornerRadius")) {
     ErrorAt(ctx, "cornerRadius", "only a roundedRect has a \"cornerRadius\"");
   }
-  if (f.shape == ShapeKind::Ring) {
+  if (f.shape == ShapeKind::ring) {
     if (f.thickness <= 0 || f.thickness > shortSide / 2)
       ErrorAt(ctx, "thickness", "a ring needs a \"thickness\" above 0 and up to half the shorter side");
   } else if (json.contains("thickness")) {

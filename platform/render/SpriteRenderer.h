@@ -17,8 +17,10 @@ class SpriteRenderer : public Component, public Visual {
   Vec2 size;             // world units; [0, 0] takes the sprite's pixels / pixelsPerUnit
 
   static void Describe(Fields<SpriteRenderer>& f) {
-    f("sprite", &SpriteRenderer::sprite)("color", &SpriteRenderer::color)("sortingOrder", &SpriteRenderer::sortingOrder)(
-        "size", &SpriteRenderer::size);
+    LL_FIELD(f, sprite);
+    LL_FIELD(f, color);
+    LL_FIELD(f, sortingOrder);
+    LL_FIELD(f, size);
   }
 
   SpriteRenderer() = default;

@@ -13,7 +13,9 @@ class Button : public Component, public PointerClickHandler {
   bool interactable = true;
   Event<> onClick;
 
-  static void Describe(Fields<Button>& f) { f("interactable", &Button::interactable); }
+  static void Describe(Fields<Button>& f) {
+    LL_FIELD(f, interactable);
+  }
 
   /// Whether presses work now; the renderer draws a button that is not dimmed.
   bool IsInteractable() const { return interactable; }

@@ -15,8 +15,9 @@ class GridLayoutGroup : public Component {
   int constraintCount = 1;  ///< columns; values below 1 count as 1
 
   static void Describe(Fields<GridLayoutGroup>& f) {
-    f("cellSize", &GridLayoutGroup::cellSize)("spacing", &GridLayoutGroup::spacing)("constraintCount",
-                                                                                 &GridLayoutGroup::constraintCount);
+    LL_FIELD(f, cellSize);
+    LL_FIELD(f, spacing);
+    LL_FIELD(f, constraintCount);
   }
 
   void Start() override { Layout(); }

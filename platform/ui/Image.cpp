@@ -5,8 +5,13 @@
 namespace ll {
 
 void Image::Describe(Fields<Image>& f) {
-  f("sprite", &Image::sprite)("color", &Image::color)("fillAmount", &Image::fillAmount)("fillMethod", &Image::fillMethod)(
-      "fillOrigin", &Image::fillOrigin)("raycastTarget", &Image::raycastTarget)("enabled", &Image::enabled);
+  LL_FIELD(f, sprite);
+  LL_FIELD(f, color);
+  LL_FIELD(f, fillAmount);
+  LL_FIELD(f, fillMethod);
+  LL_FIELD(f, fillOrigin);
+  LL_FIELD(f, raycastTarget);
+  LL_FIELD(f, enabled);
 }
 
 void Image::Awake() { SetFillAmount(fillAmount); }

@@ -8,7 +8,7 @@ namespace ll {
 class Sprite;
 
 /// How an image shows less than all of itself as its fill amount drops below 1.
-enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+LL_ENUM(FillMethod, None, Horizontal, Vertical, Radial360);
 
 /// A picture on the interface, drawn over its object's rectangle.
 class Image : public Component, public Visual {
@@ -43,9 +43,3 @@ class Image : public Component, public Visual {
 };
 
 }  // namespace ll
-
-template <>
-struct ll::EnumNames<ll::FillMethod> {
-  static constexpr std::pair<std::string_view, int> values[] = {
-      {"None", 0}, {"Horizontal", 1}, {"Vertical", 2}, {"Radial360", 3}};
-};

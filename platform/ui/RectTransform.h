@@ -21,8 +21,11 @@ class RectTransform : public Component {
   Vec2 anchoredPosition;
 
   static void Describe(Fields<RectTransform>& f) {
-    f("anchorMin", &RectTransform::anchorMin)("anchorMax", &RectTransform::anchorMax)("pivot", &RectTransform::pivot)(
-        "sizeDelta", &RectTransform::sizeDelta)("anchoredPosition", &RectTransform::anchoredPosition);
+    LL_FIELD(f, anchorMin);
+    LL_FIELD(f, anchorMax);
+    LL_FIELD(f, pivot);
+    LL_FIELD(f, sizeDelta);
+    LL_FIELD(f, anchoredPosition);
   }
 
   /// Places the object from the authored anchored position, unless it already stands somewhere

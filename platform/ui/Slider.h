@@ -16,8 +16,10 @@ class Slider : public Component {
   Ref<RectTransform> fillRect;
 
   static void Describe(Fields<Slider>& f) {
-    f("minValue", &Slider::minValue)("maxValue", &Slider::maxValue)("value", &Slider::value)("fillRect",
-                                                                                          &Slider::fillRect);
+    LL_FIELD(f, minValue);
+    LL_FIELD(f, maxValue);
+    LL_FIELD(f, value);
+    LL_FIELD(f, fillRect);
   }
 
   /// Clamps the authored value into the range.

@@ -15,7 +15,9 @@ class SliderSpriteFill : public Component {
   float width = 1;  // the full bar's width in the fill's parent's units
 
   static void Describe(Fields<SliderSpriteFill>& f) {
-    f("slider", &SliderSpriteFill::slider)("fill", &SliderSpriteFill::fill)("width", &SliderSpriteFill::width);
+    LL_FIELD(f, slider);
+    LL_FIELD(f, fill);
+    LL_FIELD(f, width);
   }
 
   void Awake() override;

@@ -8,7 +8,8 @@
 namespace ll {
 
 /// Where the lines of a label sit within its rectangle.
-enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+LL_ENUM(TextAlignment, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+        LowerCenter, LowerRight);
 
 /// Horizontal place of the text: 0 left, 0.5 centre, 1 right.
 float HorizontalFraction(TextAlignment alignment);
@@ -26,8 +27,11 @@ class Text : public Component, public Visual {
   bool raycastTarget = false;  ///< whether presses can hit this label
 
   static void Describe(Fields<Text>& f) {
-    f("text", &Text::text)("fontSize", &Text::fontSize)("color", &Text::color)("alignment", &Text::alignment)(
-        "raycastTarget", &Text::raycastTarget);
+    LL_FIELD(f, text);
+    LL_FIELD(f, fontSize);
+    LL_FIELD(f, color);
+    LL_FIELD(f, alignment);
+    LL_FIELD(f, raycastTarget);
   }
 
   /// Shows `value`; emits the trace event `label` only when the text changes.
@@ -42,10 +46,3 @@ class Text : public Component, public Visual {
 };
 
 }  // namespace ll
-
-template <>
-struct ll::EnumNames<ll::TextAlignment> {
-  static constexpr std::pair<std::string_view, int> values[] = {
-      {"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3}, {"MiddleCenter", 4},
-      {"MiddleRight", 5}, {"LowerLeft", 6},  {"LowerCenter", 7}, {"LowerRight", 8}};
-};

@@ -13,13 +13,13 @@ namespace ll {
 
 void RegisterUiTypes(TypeRegistry& registry) {
   if (registry.FindComponent("RectTransform")) return;
-  registry.AddComponent<RectTransform>("RectTransform");
-  registry.AddComponent<Image>("Image");
-  registry.AddComponent<Slider>("Slider");
-  registry.AddComponent<Text>("Text");
-  registry.AddComponent<Button>("Button");
-  registry.AddComponent<GridLayoutGroup>("GridLayoutGroup");
-  registry.AddComponent<SliderSpriteFill>("SliderSpriteFill");
+  registry.AddComponent<RectTransform>();
+  registry.AddComponent<Image>();
+  registry.AddComponent<Slider>();
+  registry.AddComponent<Text>();
+  registry.AddComponent<Button>();
+  registry.AddComponent<GridLayoutGroup>();
+  registry.AddComponent<SliderSpriteFill>();
 }
 
 }  // namespace ll

@@ -22,7 +22,9 @@ class Striker : public ll::Component {
   std::function<void(Striker&)> onAttack;
 
   static void Describe(ll::Fields<Striker>& f) {
-    f.Operation("Attack", &Striker::Attack).Operation("Land", &Striker::Land).Operation("Recover", &Striker::Recover);
+    LL_OPERATION(f, Attack);
+    LL_OPERATION(f, Land);
+    LL_OPERATION(f, Recover);
   }
   void Attack() {
     Record("Attack");
@@ -48,8 +50,8 @@ class Lamp : public ll::Component, public ll::Visual {
 inline void RegisterTypes() {
   auto& registry = ll::TypeRegistry::Global();
   if (registry.FindComponent("Striker")) return;
-  registry.AddComponent<Striker>("Striker");
-  registry.AddComponent<Lamp>("Lamp");
+  registry.AddComponent<Striker>();
+  registry.AddComponent<Lamp>();
   // Stands in for the renderer's sprite files: the animation only needs their addresses.
   registry.AddKind({"TestSprite", typeid(ll::Sprite),
                     [] { return std::static_pointer_cast<void>(std::make_shared<ll::Sprite>()); },

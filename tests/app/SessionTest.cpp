@@ -17,7 +17,9 @@ namespace {
 class Chatter : public ll::Component {
  public:
   ll::ObjectTree* spark = nullptr;
-  static void Describe(ll::Fields<Chatter>& f) { f("spark", &Chatter::spark); }
+  static void Describe(ll::Fields<Chatter>& f) {
+    LL_FIELD(f, spark);
+  }
 
   void Update() override {
     auto& world = GetWorld();
@@ -36,7 +38,7 @@ class Chatter : public ll::Component {
 
 std::string TraceOf(std::uint64_t seed) {
   test::RegisterTestTypes();
-  ll::TypeRegistry::Global().AddComponent<Chatter>("Chatter");
+  ll::TypeRegistry::Global().AddComponent<Chatter>();
   test::TempDir content, data;
   content.Write("manifest.json", R"({"kind": "Manifest", "firstScene": "scenes/Main"})");
   content.Write("scenes/Main.json",

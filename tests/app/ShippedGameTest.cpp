@@ -33,7 +33,7 @@ TEST(ShippedGame, AStageLostOnTimeStartsAgainTwoSecondsLater) {
   // However long the first stage is authored to last, run until just past its end and restart.
   auto* runner = session->World().FindFirst<StageRunner>();
   ASSERT_NE(runner, nullptr);
-  float fightTime = runner->stageEntityData->GetData(runner->runnerData->SelectStage)->FightTime;
+  float fightTime = runner->stageEntityData->GetData(runner->Progress().SelectStage)->FightTime;
   session->RunFor(fightTime + 3, 1.0 / 60);
 
   std::vector<std::string> lines;
@@ -52,7 +52,7 @@ TEST(ShippedGame, AStageLostOnTimeStartsAgainTwoSecondsLater) {
   EXPECT_LT(music, start);
   auto timeOf = [&](std::size_t i) { return std::stod(lines[i].substr(lines[i].find("\"time\":") + 7)); };
   EXPECT_NEAR(timeOf(again) - timeOf(lose), 2.0, 1.0 / 60 + 1e-6);
-  EXPECT_EQ(runner->runnerData->SelectStage, 1);  // the same stage again
+  EXPECT_EQ(runner->Progress().SelectStage, 1);  // the same stage again
 }
 
 }  // namespace

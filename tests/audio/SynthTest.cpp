@@ -29,15 +29,15 @@ int RisingCrossings(const ll::pcm::Samples& samples, std::size_t from, std::size
 
 TEST(Synth, LengthInFramesIsDurationTimesRateAndTonesFollowEachOther) {
   for (float duration : {0.2f, 0.5f, 1 / 3.f}) {
-    auto samples = ll::Render({Tone(ll::Wave::Square, 440, duration)});
+    auto samples = ll::Render({Tone(ll::Wave::square, 440, duration)});
     EXPECT_EQ(samples.size(), static_cast<std::size_t>(std::lround(duration * kRate)) * kChannels) << duration;
   }
-  auto tune = ll::Render({Tone(ll::Wave::Sine, 440, 0.25f), Tone(ll::Wave::Saw, 660, 0.5f)});
+  auto tune = ll::Render({Tone(ll::Wave::sine, 440, 0.25f), Tone(ll::Wave::saw, 660, 0.5f)});
   EXPECT_EQ(tune.size(), static_cast<std::size_t>(0.75 * kRate) * kChannels);
 }
 
 TEST(Synth, EveryWaveRepeatsAtItsFrequencyInBothChannels) {
-  for (auto wave : {ll::Wave::Sine, ll::Wave::Square, ll::Wave::Triangle, ll::Wave::Saw}) {
+  for (auto wave : {ll::Wave::sine, ll::Wave::square, ll::Wave::triangle, ll::Wave::saw}) {
     auto samples = ll::Render({Tone(wave, 1000, 0.5f)});
     EXPECT_NEAR(RisingCrossings(samples, 0, samples.size() / kChannels), 500, 1) << static_cast<int>(wave);
     for (std::size_t f = 0; f < samples.size() / kChannels; f += 997)
@@ -47,7 +47,7 @@ TEST(Synth, EveryWaveRepeatsAtItsFrequencyInBothChannels) {
 
 TEST(Synth, EnvelopeRisesFromSilenceHoldsTheSustainAndFadesOut) {
   // A square wave shows the envelope directly: every sample is ± the current level.
-  auto tone = Tone(ll::Wave::Square, 100, 1);
+  auto tone = Tone(ll::Wave::square, 100, 1);
   tone.volume = 0.8f;
   tone.attack = 0.1f;
   tone.decay = 0.1f;
@@ -63,12 +63,12 @@ TEST(Synth, EnvelopeRisesFromSilenceHoldsTheSustainAndFadesOut) {
   EXPECT_NEAR(level(0.9), 0.2, 0.01);    // half way through the release
   EXPECT_LT(level(0.9999), 0.01);
 
-  auto flat = ll::Render({Tone(ll::Wave::Square, 100, 1)});
+  auto flat = ll::Render({Tone(ll::Wave::square, 100, 1)});
   EXPECT_EQ(Left(flat, 0), 32767);  // without an attack the first sample is already full
 }
 
 TEST(Synth, AnUpwardSweepCrossesZeroFasterAsItGoes) {
-  auto tone = Tone(ll::Wave::Sine, 200, 1);
+  auto tone = Tone(ll::Wave::sine, 200, 1);
   tone.endFrequency = 800;
   auto samples = ll::Render({tone});
   std::size_t half = samples.size() / kChannels / 2;
@@ -78,7 +78,7 @@ TEST(Synth, AnUpwardSweepCrossesZeroFasterAsItGoes) {
 }
 
 TEST(Synth, NoiseIsTheSameOnEveryRenderAndNotSilent) {
-  auto tone = Tone(ll::Wave::Noise, 0, 0.1f);
+  auto tone = Tone(ll::Wave::noise, 0, 0.1f);
   auto first = ll::Render({tone});
   EXPECT_EQ(first, ll::Render({tone}));
   int loud = 0;
@@ -87,7 +87,7 @@ TEST(Synth, NoiseIsTheSameOnEveryRenderAndNotSilent) {
 }
 
 TEST(Resample, APitchChangesLengthAndFrequencyTogether) {
-  auto samples = ll::Render({Tone(ll::Wave::Sine, 440, 1)});
+  auto samples = ll::Render({Tone(ll::Wave::sine, 440, 1)});
   for (float pitch : {2.f, 0.5f, 1.5f}) {
     auto pitched = ll::pcm::Resample(samples, pitch);
     std::size_t frames = pitched.size() / kChannels;

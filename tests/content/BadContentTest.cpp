@@ -38,7 +38,7 @@ const std::vector<BadCase>& Cases() {
       {"ref to wrong type",
        {{"t.json", R"({"kind": "Template", "components": [{"type": "Probe", "partner": "#o"}],
                       "children": [{"id": "o", "components": [{"type": "Other"}]}]})"}},
-       "t.json", "/components/0/partner", "has no test::Probe"},
+       "t.json", "/components/0/partner", "has no Probe"},
       {"duplicate id", {{"t.json", R"({"kind": "Template", "id": "a", "children": [{"id": "a"}]})"}}, "t.json",
        "/children/0/id", "duplicate id \"a\""},
       {"dangling asset ref", {{"manifest.json", R"({"kind": "Manifest", "firstScene": "scenes/None"})"}}, "manifest.json",

@@ -18,7 +18,9 @@ class Fighter : public Entity {
     if (log) log->push_back(name);
     if (onLogic) onLogic(*this);
   }
-  static void Describe(ll::Fields<Fighter>& f) { Entity::Describe(f); }
+  static void Describe(ll::Fields<Fighter>& f) {
+    Entity::Describe(f);
+  }
 };
 
 class Registry : public ::testing::Test {

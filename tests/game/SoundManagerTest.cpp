@@ -46,7 +46,7 @@ class Sounds : public ::testing::Test {
 };
 
 TEST_F(Sounds, EveryEntryGetsASourceInItsGroupAndNoneStarts) {
-  auto* sfx = db->Get<SFXData>("sfx");
+  auto* sfx = &world.LiveCopy(*db->Get<SFXData>("sfx"));  // where the sources live
   EXPECT_EQ(service->Object().Components().size(), 1u + 1 + 3 + 6);
   EXPECT_EQ(sfx->bGM[0].source->group, db->Get<ll::AudioGroup>("a/music"));
   EXPECT_EQ(sfx->sFX[1].output, db->Get<ll::AudioGroup>("a/effects"));
@@ -56,7 +56,7 @@ TEST_F(Sounds, EveryEntryGetsASourceInItsGroupAndNoneStarts) {
 }
 
 TEST_F(Sounds, LookupsByNameAndKindShareOneCache) {
-  auto* sfx = db->Get<SFXData>("sfx");
+  auto* sfx = &world.LiveCopy(*db->Get<SFXData>("sfx"));  // where the sources live
   service->PlaySFX(SoundType::Merge);
   service->PlaySFX(SoundType::Merge);  // restarts the same voice
   EXPECT_EQ(Played(), (std::vector<std::string>{"Merge", "Merge"}));

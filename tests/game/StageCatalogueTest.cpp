@@ -23,7 +23,7 @@ struct Loaded {
   test::TempDir dir;
   ll::ContentErrors errors;
   std::unique_ptr<ll::ContentDb> db;
-  StageEntityData* catalogue = nullptr;
+  const StageEntityData* catalogue = nullptr;
 };
 
 std::unique_ptr<Loaded> LoadCatalogue(const std::string& stages) {
@@ -66,13 +66,14 @@ TEST(StageCatalogue, ChecksReportWhatTheRunnerReliesOn) {
     bool warning;
   };
   for (auto& c : std::vector<Case>{
-           {"", "stages.json:/stageInfos: the stage catalogue holds no stage", false},
+           {"", "stages.json:/stageInfos: must not be empty", false},
            {Stage(1) + "," + Stage(1), "stages.json:/stageInfos/1/Stage: stage 1 is also at index 0", true},
-           {Stage(1) + "," + Stage(4), "stages.json:/stageInfos: stages 2, 3 are missing", true},
-           {R"({"Stage": 1, "stageWaveData": "w", "entityDatas": ["u"]})", "/stageInfos/0/playerFieldData: a stage needs", false},
-           {R"({"Stage": 1, "playerFieldData": "f", "entityDatas": ["u"]})", "/stageInfos/0/stageWaveData: a stage needs", false},
+           {Stage(1) + "," + Stage(4), "stages.json:/stageInfos: stages 2-3 are missing", true},
+           {Stage(1) + "," + Stage(2147483647), "stages 2-2147483646 are missing below the highest stage 2147483647", true},
+           {R"({"Stage": 1, "stageWaveData": "w", "entityDatas": ["u"]})", R"(/stageInfos/0: the required field "playerFieldData" of StageEntityInfo is not set)", false},
+           {R"({"Stage": 1, "playerFieldData": "f", "entityDatas": ["u"]})", R"(/stageInfos/0: the required field "stageWaveData" of StageEntityInfo is not set)", false},
            {R"({"Stage": 1, "playerFieldData": "f", "stageWaveData": "w", "entityDatas": [null]})",
-            "/stageInfos/0/entityDatas/0: a unit kind on sale must be set", false},
+            "/stageInfos/0/entityDatas/0: must be set", false},
        }) {
     auto l = LoadCatalogue(c.stages);
     bool found = false;
@@ -91,9 +92,10 @@ TEST(StageCatalogue, UnitRecordsNeedABodyThatIsAUnit) {
            {R"("spawnCooldown": 1, "hpData": {"MaxHp": 5})", "u.json:/visualData/fab: a unit needs its body template"},
            {R"("spawnCooldown": 1, "hpData": {"MaxHp": 5}, "visualData": {"fab": "plain"})", "has no Unit on its root"},
            {R"("spawnCooldown": 1, "hpData": {"MaxHp": 5}, "visualData": {"fab": "body"}, "attackerData": {"Projectile": "plain"})",
-            "u.json:/attackerData/Projectile: the projectile template \"plain\" has no Projectile"},
-           {R"("spawnCooldown": 0, "hpData": {"MaxHp": 5}, "visualData": {"fab": "body"})", "u.json:/spawnCooldown"},
-           {R"("spawnCooldown": 1, "visualData": {"fab": "body"})", "u.json:/hpData/MaxHp"}}) {
+            "u.json:/attackerData/Projectile: the template \"plain\" has no Projectile on its root"},
+           {R"("spawnCooldown": 0, "hpData": {"MaxHp": 5}, "visualData": {"fab": "body"})", "u.json:/spawnCooldown: must be above 0, got 0"},
+           {R"("spawnCooldown": 1, "visualData": {"fab": "body"})", R"(u.json:/: the required field "hpData" of EntityData is not set)"},
+           {R"("spawnCooldown": 1, "hpData": {"MaxHp": -2}, "visualData": {"fab": "body"})", "u.json:/hpData/MaxHp: must be above 0, got -2"}}) {
     test::TempDir dir;
     ll::ContentErrors errors;
     test::LoadFiles(dir,
@@ -125,6 +127,21 @@ TEST(StageCatalogue, ProgressResetStartsOver) {
   progress.ResetData();
   EXPECT_EQ(progress.SelectStage, 1);
   EXPECT_FALSE(progress.ShowTutorial);
+}
+
+TEST(StageCatalogue, EachWorldPlaysOnItsOwnCopyOfTheProgressRecord) {
+  test::TempDir dir;
+  ll::ContentErrors errors;
+  auto db = test::LoadFiles(dir, {{"p.json", R"({"kind": "RunnerData", "SelectStage": 1})"}}, errors);
+  const RunnerData* authored = db->Get<RunnerData>("p");
+  ASSERT_NE(authored, nullptr);
+  ll::World first;
+  ll::World second;
+  first.LiveCopy(*authored).SelectStage = 5;
+  EXPECT_EQ(&first.LiveCopy(*authored), &first.LiveCopy(*authored));  // one copy per world, kept
+  EXPECT_EQ(first.LiveCopy(*authored).SelectStage, 5);
+  EXPECT_EQ(second.LiveCopy(*authored).SelectStage, 1);
+  EXPECT_EQ(authored->SelectStage, 1);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class StageRun {
  public:
   StageRun() {
     db = lastline::LoadContent(LASTLINE_FIXTURES "/stage", errors);
-    progress = db->Get<RunnerData>("data/progress");
+    progress = &world.LiveCopy(*db->Get<RunnerData>("data/progress"));
     world.SetContent(db.get());
     world.GetLog().AddSink([this](ll::LogLevel, std::string_view m) { lines.emplace_back(m); });
     SoundManager::Instance.Reset();

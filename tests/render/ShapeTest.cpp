@@ -31,23 +31,23 @@ ll::ShapeDescription Shape(ShapeKind kind, ll::Vec2 size, float cornerRadius = 0
 
 const std::vector<ShapeCase>& Cases() {
   static const std::vector<ShapeCase> cases = {
-      {"circle", Shape(ShapeKind::Circle, {100, 100}), 100, 100,
+      {"circle", Shape(ShapeKind::circle, {100, 100}), 100, 100,
        {{50, 50, Expect::Fill}, {2, 2, Expect::Empty}, {97, 2, Expect::Empty}, {50, 2, Expect::Fill}, {97, 50, Expect::Fill}}},
-      {"circle drawn smaller", Shape(ShapeKind::Circle, {100, 100}), 40, 40,
+      {"circle drawn smaller", Shape(ShapeKind::circle, {100, 100}), 40, 40,
        {{20, 20, Expect::Fill}, {1, 1, Expect::Empty}, {38, 38, Expect::Empty}}},
-      {"circle stretched to an ellipse", Shape(ShapeKind::Circle, {200, 100}), 200, 100,
+      {"circle stretched to an ellipse", Shape(ShapeKind::circle, {200, 100}), 200, 100,
        {{100, 50, Expect::Fill}, {195, 50, Expect::Fill}, {190, 8, Expect::Empty}}},
-      {"ring", Shape(ShapeKind::Ring, {100, 100}, 0, 10), 100, 100,
+      {"ring", Shape(ShapeKind::ring, {100, 100}, 0, 10), 100, 100,
        {{50, 50, Expect::Empty}, {50, 4, Expect::Fill}, {50, 20, Expect::Empty}, {2, 2, Expect::Empty}}},
-      {"rect", Shape(ShapeKind::Rect, {100, 60}), 100, 60,
+      {"rect", Shape(ShapeKind::rect, {100, 60}), 100, 60,
        {{0, 0, Expect::Fill}, {99, 59, Expect::Fill}, {50, 30, Expect::Fill}}},
-      {"rounded rect", Shape(ShapeKind::RoundedRect, {100, 60}, 20), 100, 60,
+      {"rounded rect", Shape(ShapeKind::roundedRect, {100, 60}, 20), 100, 60,
        {{1, 1, Expect::Empty}, {98, 58, Expect::Empty}, {50, 1, Expect::Fill}, {1, 30, Expect::Fill}}},
-      {"triangle", Shape(ShapeKind::Triangle, {100, 100}), 100, 100,
+      {"triangle", Shape(ShapeKind::triangle, {100, 100}), 100, 100,
        {{2, 2, Expect::Empty}, {97, 2, Expect::Empty}, {50, 6, Expect::Fill}, {5, 95, Expect::Fill}, {50, 50, Expect::Fill}}},
-      {"outlined circle", Shape(ShapeKind::Circle, {100, 100}, 0, 0, 8), 100, 100,
+      {"outlined circle", Shape(ShapeKind::circle, {100, 100}, 0, 0, 8), 100, 100,
        {{50, 50, Expect::Fill}, {50, 4, Expect::Outline}, {50, 20, Expect::Fill}, {2, 2, Expect::Empty}}},
-      {"outline scales with the drawn size", Shape(ShapeKind::Rect, {50, 50}, 0, 0, 5), 100, 100,
+      {"outline scales with the drawn size", Shape(ShapeKind::rect, {50, 50}, 0, 0, 5), 100, 100,
        {{5, 50, Expect::Outline}, {15, 50, Expect::Fill}}},
   };
   return cases;
@@ -84,7 +84,7 @@ TEST(RenderShapes, FilledAndEmptyWhereTheShapeSays) {
 }
 
 TEST(RenderShapes, EdgesAreAntiAliased) {
-  ll::Bitmap bitmap = ll::Sprite::FromShape(Shape(ShapeKind::Circle, {64, 64})).Rasterise(64, 64);
+  ll::Bitmap bitmap = ll::Sprite::FromShape(Shape(ShapeKind::circle, {64, 64})).Rasterise(64, 64);
   int partial = 0;
   for (int y = 0; y < bitmap.height; ++y)
     for (int x = 0; x < bitmap.width; ++x) partial += bitmap.Pixel(x, y)[3] > 0 && bitmap.Pixel(x, y)[3] < 255;
@@ -93,7 +93,7 @@ TEST(RenderShapes, EdgesAreAntiAliased) {
 }
 
 TEST(RenderShapes, WorldSizeComesFromPixelsPerUnit) {
-  ll::Sprite sprite = ll::Sprite::FromShape(Shape(ShapeKind::Rect, {150, 50}), 50);
+  ll::Sprite sprite = ll::Sprite::FromShape(Shape(ShapeKind::rect, {150, 50}), 50);
   EXPECT_EQ(sprite.Width(), 150);
   EXPECT_EQ(sprite.Height(), 50);
   EXPECT_FLOAT_EQ(sprite.WorldSize().x, 3);

@@ -11,8 +11,8 @@ void RegisterTestTypes() {
   auto& registry = ll::TypeRegistry::Global();
   ll::RegisterPlatformTypes(registry);
   RegisterGameTypes(registry);
-  registry.AddComponent<Probe>("Probe");
-  registry.AddComponent<Other>("Other");
+  registry.AddComponent<Probe>();
+  registry.AddComponent<Other>();
 }
 
 }  // namespace test

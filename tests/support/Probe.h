@@ -27,8 +27,12 @@ class Probe : public ll::Component {
   std::function<void(Probe&)> onUpdate;
 
   static void Describe(ll::Fields<Probe>& f) {
-    f("label", &Probe::label)("number", &Probe::number)("amount", &Probe::amount)("other", &Probe::other)(
-        "partner", &Probe::partner)("list", &Probe::list);
+    LL_FIELD(f, label);
+    LL_FIELD(f, number);
+    LL_FIELD(f, amount);
+    LL_FIELD(f, other);
+    LL_FIELD(f, partner);
+    LL_FIELD(f, list);
   }
   // Recorded by object name: the label may not be set yet when the creation step runs.
   void Awake() override { Events().push_back("awake " + Object().Name()); }

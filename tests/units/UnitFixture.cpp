@@ -65,7 +65,7 @@ std::string UnitRecord(const std::string& attacker, const std::string& extra) {
 void UnitWorld::Load(const std::map<std::string, std::string>& files) {
   auto& registry = ll::TypeRegistry::Global();
   ll::RegisterPhysicsTypes(registry);
-  registry.AddComponent<FixtureEnemy>("FixtureEnemy");
+  registry.AddComponent<FixtureEnemy>();
   auto all = kFixture;
   for (auto& [name, text] : files) all[name] = text;
   world.reset();  // before the content its objects point into

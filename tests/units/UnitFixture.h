@@ -35,7 +35,7 @@ class FixtureEnemy : public Entity {
   }
   static void Describe(ll::Fields<FixtureEnemy>& f) {
     Entity::Describe(f);
-    f("hpData", &FixtureEnemy::hpData);
+    LL_FIELD(f, hpData);
   }
 };
 
