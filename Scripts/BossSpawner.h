@@ -35,6 +35,11 @@ class BossSpawner : public ll::Component {
   /// One boss of `bossData`, just below the spawner, readied and registered.
   void Spawn(const BossData& bossData);
 
+  static void Describe(ll::Fields<BossSpawner>& f) {
+    LL_FIELD(f, team);
+    LL_FIELD(f, bossHpUI).Required();
+  }
+
  private:
   void UpdateWave();
   /// Spawns the wave's bosses one after another, 0.2 s apart.

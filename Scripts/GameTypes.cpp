@@ -1,5 +1,6 @@
 #include "Scripts/GameTypes.h"
 
+#include "Scripts/BossTypes.h"
 #include "Scripts/Data/CatalogueChecks.h"
 #include "Scripts/Data/EntityData.h"
 #include "Scripts/Data/MergeGridData.h"
@@ -69,4 +70,6 @@ void RegisterGameTypes(ll::TypeRegistry& registry) {
   registry.AddValidator(CheckStageNumbers);
   registry.AddValidator(CheckStagesSellUnits);
   registry.AddValidator(CheckUnitBodies);
+
+  RegisterBossTypes(registry);
 }

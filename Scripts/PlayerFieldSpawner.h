@@ -1,5 +1,6 @@
 #pragma once
 #include "Scripts/Data/PlayerFieldData.h"
+#include "Scripts/Entity/PlayerField.h"
 #include "Scripts/Patturn/AttackPosition.h"
 #include "platform/content/ObjectTree.h"
 #include "platform/core/Component.h"
@@ -13,4 +14,6 @@ class PlayerFieldSpawner : public ll::Component {
   void Init(const PlayerFieldData& fieldData, AttackPosition& attackPosition, ll::GameObject& moveWall) {
     SpawnPlayerField(fieldData, attackPosition, moveWall);
   }
+
+  static void Describe(ll::Fields<PlayerFieldSpawner>& f) { LL_FIELD(f, playerFieldFab).Required().Carrying<PlayerField>(); }
 };

@@ -8,4 +8,10 @@ struct ActionData {
   std::string ActionName;  // for authors only
   float duration = 0;      // seconds of charge; also the cooldown on the action's icon
   SkillAttackData skillAttackData;
+
+  static void Describe(ll::Fields<ActionData>& f) {
+    LL_FIELD(f, ActionName);
+    LL_FIELD(f, duration);
+    LL_FIELD(f, skillAttackData).Required();
+  }
 };

@@ -17,4 +17,14 @@ struct BossData {
   AttackerData attackerData;
   HpData hpData;
   const EffectData* effectData = nullptr;  // becomes the whole scene's effect catalogue
+
+  static void Describe(ll::Fields<BossData>& f) {
+    LL_FIELD(f, PhaseDatas).NotEmpty();
+    LL_FIELD(f, MoveData);
+    LL_FIELD(f, VisualData).Required();
+    LL_FIELD(f, Scale).Above(0);
+    LL_FIELD(f, attackerData);
+    LL_FIELD(f, hpData).Required();
+    LL_FIELD(f, effectData);
+  }
 };

@@ -8,4 +8,9 @@
 struct PhaseData {
   float HpPercentToNext = 0;  // a fraction of MaxHp (0.5 is half health); the last phase's ends nothing
   std::vector<ActionData> ActionDatas;
+
+  static void Describe(ll::Fields<PhaseData>& f) {
+    LL_FIELD(f, HpPercentToNext);
+    LL_FIELD(f, ActionDatas).NotEmpty();
+  }
 };

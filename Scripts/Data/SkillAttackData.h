@@ -23,4 +23,18 @@ struct SkillAttackData {
   ll::Vec2 size;               // the indicator's scale; Rect: also the hit box
   std::optional<RangeAttackData> rangeAttackData;    // range actions
   std::optional<TargetAttackData> targetAttackData;  // target actions
+
+  static void Describe(ll::Fields<SkillAttackData>& f) {
+    LL_FIELD(f, actionType);
+    LL_FIELD(f, rangeShape);
+    LL_FIELD(f, skillIconType);
+    LL_FIELD(f, actionAnimationType);
+    LL_FIELD(f, effectPrintData).Required();
+    LL_FIELD(f, damage);
+    LL_FIELD(f, knockbackVector);
+    LL_FIELD(f, range);
+    LL_FIELD(f, size);
+    LL_FIELD(f, rangeAttackData);
+    LL_FIELD(f, targetAttackData);
+  }
 };

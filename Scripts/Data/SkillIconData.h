@@ -8,6 +8,11 @@
 struct SkillIconInfo {
   SkillIconType skillIconType = SkillIconType::None;
   const ll::Sprite* skillIcon = nullptr;
+
+  static void Describe(ll::Fields<SkillIconInfo>& f) {
+    LL_FIELD(f, skillIconType);
+    LL_FIELD(f, skillIcon).Required();
+  }
 };
 
 /// The icon table: a picture for every kind of skill icon on the skill bar.
@@ -16,4 +21,6 @@ struct SkillIconData {
 
   /// The first entry of that kind, or nullptr with an error line.
   const SkillIconInfo* GetData(SkillIconType skillIconType) const;
+
+  static void Describe(ll::Fields<SkillIconData>& f) { LL_FIELD(f, skillIconInfos); }
 };

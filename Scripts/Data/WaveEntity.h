@@ -8,6 +8,7 @@ struct WaveEntity {
   int spawnCount = 0;
 
   static void Describe(ll::Fields<WaveEntity>& f) {
+    LL_FIELD(f, bossData).Required();
     LL_FIELD(f, spawnCount);
   }
 };

@@ -22,4 +22,12 @@ class Boss : public Entity {
             float attackStartDelay, SkillIconUI& skillIconUI);
   /// Dead: leaves, reports the win and plays Victory; otherwise the attack step, then the glide.
   void UpdateLogic() override;
+
+  static void Describe(ll::Fields<Boss>& f) {
+    Entity::Describe(f);
+    LL_FIELD(f, bossAttacker).Required();
+    LL_FIELD(f, move).Required();
+    LL_FIELD(f, sizeObj).Required();
+    LL_FIELD(f, col).Required();
+  }
 };

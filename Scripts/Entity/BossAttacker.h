@@ -39,6 +39,8 @@ class BossAttacker : public ll::Component {
   /// threshold the health has reached.
   void UpdateState();
 
+  static void Describe(ll::Fields<BossAttacker>&) {}
+
  private:
   void SetNextPhase();
   void PhaseActionCheck();

@@ -19,4 +19,6 @@ class BossMove : public ll::Component {
   void UpdateState();
   /// The attack spot becomes `pos` plus the attack offset.
   void ToAttackMove(ll::Vec3 pos) { targetPosition = pos + attackoffset; }
+
+  static void Describe(ll::Fields<BossMove>& f) { LL_FIELD(f, attackoffset); }
 };

@@ -17,4 +17,6 @@ class PhaseAction : public ll::Component {
     if (!Instance) Instance = this;
   }
   void Play(std::string_view animationName) { animator->Play(animationName); }
+
+  static void Describe(ll::Fields<PhaseAction>& f) { LL_FIELD(f, animator).Required(); }
 };

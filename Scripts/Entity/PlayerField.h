@@ -23,6 +23,11 @@ class PlayerField : public Entity {
   /// The field's defeat comes from its lines, not from a logic step.
   void UpdateLogic() override {}
 
+  static void Describe(ll::Fields<PlayerField>& f) {
+    Entity::Describe(f);
+    LL_FIELD(f, playerFieldData).NotEmpty();
+  }
+
  private:
   int LineCount() const { return static_cast<int>(playerFieldData.size()); }
   void InitMoveWall();

@@ -52,13 +52,17 @@ class StageRunner : public ll::Component {
     LL_FIELD(f, selectStage);
     LL_FIELD(f, MoneyPerSc);
     LL_FIELD(f, mergeGridData);
-    LL_FIELD(f, moveWall);
+    LL_FIELD(f, moveWall).Required();
     LL_FIELD(f, stageEntityData).Required();
     LL_FIELD(f, ingameCost).Required();
     LL_FIELD(f, ingameTimer).Required();
     LL_FIELD(f, stageText).Required();
     LL_FIELD(f, restartButton).Required();
     LL_FIELD(f, runnerData).Required();
+    LL_FIELD(f, bossSpawner).Required();
+    LL_FIELD(f, playerFieldSpawner).Required();
+    LL_FIELD(f, skillIconUI).Required();
+    LL_FIELD(f, attackPosition).Required();
   }
 
  private:

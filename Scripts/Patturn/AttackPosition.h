@@ -16,4 +16,6 @@ class AttackPosition : public ll::Component {
   void Init();
   /// Every position takes the row of the field's new top line the next time it is placed.
   void SetTop(int nowTop);
+
+  static void Describe(ll::Fields<AttackPosition>& f) { LL_FIELD(f, transforms); }
 };

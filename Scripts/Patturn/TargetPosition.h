@@ -35,6 +35,11 @@ class TargetPosition : public ll::Component {
   /// Starts blinking the indicator drawn last, once per drawing.
   void Flick();
 
+  static void Describe(ll::Fields<TargetPosition>& f) {
+    LL_FIELD(f, gizmoObjects);
+    LL_FIELD(f, fieldY);
+  }
+
  private:
   /// The indicator of that shape, or nullptr with an error line when there is none.
   ll::SpriteRenderer* Gizmo(RangeShape shape) const;

@@ -22,6 +22,11 @@ class BossHpUI : public ll::Component {
   /// Empty with no text, at every stage start; a dead bar stays deaf.
   void Reset();
 
+  static void Describe(ll::Fields<BossHpUI>& f) {
+    LL_FIELD(f, slider).Required();
+    LL_FIELD(f, hpText).Required();
+  }
+
  private:
   /// Counts the bar and text up from where the bar stands to `hp` over `time` seconds.
   ll::Routine FillIn(float hp, float time);

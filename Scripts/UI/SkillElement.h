@@ -25,6 +25,13 @@ class SkillElement : public ll::Component {
   /// The share of the charge still to run, from the action timer.
   void UpdateCooldown(float cooldown);
 
+  static void Describe(ll::Fields<SkillElement>& f) {
+    LL_FIELD(f, skillIconData).Required();
+    LL_FIELD(f, skillIcon).Required();
+    LL_FIELD(f, cooldownFill).Required();
+    LL_FIELD(f, knockbackDirections);
+  }
+
  private:
   void HideArrows();
   void ShowArrow(ll::Vec3 knockbackDirection);

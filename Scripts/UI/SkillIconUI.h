@@ -21,4 +21,6 @@ class SkillIconUI : public ll::Component {
   void UpdateAction(int actionIndex);
   /// Slot 0's fill, from the action timer.
   void UpdateCooldown(float cooldown);
+
+  static void Describe(ll::Fields<SkillIconUI>& f) { LL_FIELD(f, skillElements).NotEmpty(); }
 };

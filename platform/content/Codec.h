@@ -2,6 +2,7 @@
 // How a JSON value becomes a field of each supported type.
 #include <climits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -134,6 +135,18 @@ struct Codec<std::vector<T>> {
       PointerStep step(ctx, i);
       Codec<T>::Read(j[i], out[i], ctx);
     }
+  }
+};
+
+/// A part that may be left out: missing or null is none, anything else is read as the part.
+template <class T>
+struct Codec<std::optional<T>> {
+  static void Read(const nlohmann::json& j, std::optional<T>& out, LoadContext& ctx) {
+    if (j.is_null()) {
+      out.reset();
+      return;
+    }
+    Codec<T>::Read(j, out.emplace(), ctx);
   }
 };
 

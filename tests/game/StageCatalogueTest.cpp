@@ -30,8 +30,8 @@ std::unique_ptr<Loaded> LoadCatalogue(const std::string& stages) {
   auto l = std::make_unique<Loaded>();
   l->db = test::LoadFiles(l->dir,
                           {{"stages.json", R"({"kind": "StageEntityData", "stageInfos": [)" + stages + "]}"},
-                           {"f.json", R"({"kind": "PlayerFieldData"})"},
-                           {"w.json", R"({"kind": "StageWaveData", "stageWaveInfo": {"wave": [{"delayTime": 1}]}})"},
+                           {"f.json", R"({"kind": "PlayerFieldData", "hpData": {"MaxHp": 100}})"},
+                           {"w.json", R"({"kind": "StageWaveData", "stageWaveInfo": {"wave": [{"delayTime": 1}], "LastRepeatCooldown": 5}})"},
                            {"u.json", R"({"kind": "EntityData", "cellGrade": 1, "spawnCooldown": 1,
                                           "hpData": {"MaxHp": 5}, "visualData": {"fab": "body"}})"},
                            {"body.json", kUnitBody}},
