@@ -119,5 +119,19 @@ TEST_F(Field, AStageStartReplacesTheFieldAndItsRows) {
   EXPECT_FLOAT_EQ(Wall().Position().y, -2);
 }
 
+TEST_F(Field, AThresholdListShorterThanTheLinesIsLoggedNotRead) {
+  Load({});
+  PlayerFieldData record = *db->Get<PlayerFieldData>("d/field");  // the check refuses it; the field must not trust it
+  record.collapseLine = {0.75f};
+  EntityManager::Init();
+  Only<PlayerFieldSpawner>().SpawnPlayerField(record, Only<AttackPosition>(), Wall());
+  PlayerField& field = BossWorld::Field();
+  field.GetDamage(30);
+  field.GetDamage(30);
+  EXPECT_EQ(field.nowTop, 1);
+  EXPECT_NE(std::find(errorLines.begin(), errorLines.end(), "PlayerField.UpdateState() : collapseLine has no entry for line 1"),
+            errorLines.end());
+}
+
 }  // namespace
 }  // namespace boss_test

@@ -1,0 +1,53 @@
+// The shipped game with 10 bosses and 1,000 player units registered: the cost of a steady frame
+// (the units walk towards a line they never reach, the bosses hold their places) and its heap
+// allocations.
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+#include "Scripts/BossSpawner.h"
+#include "Scripts/Data/EntityData.h"
+#include "Scripts/Entity/Unit.h"
+#include "Scripts/Managers/EntityManager.h"
+#include "app/Session.h"
+#include "bench/AllocationCounter.h"
+#include "tests/support/TempContent.h"
+
+namespace {
+
+void TenBossesThousandUnits(benchmark::State& state) {
+  lastline::Options options;
+  options.content = LASTLINE_DEFAULT_CONTENT;
+  test::TempDir data;
+  options.dataDir = data.Path();
+  std::ostringstream err, trace;
+  auto session = lastline::Session::Open(options, err, trace);
+  if (!session) {
+    state.SkipWithError(err.str().c_str());
+    return;
+  }
+  ll::World& world = session->World();
+  session->RunFor(2.5, 1.0 / 60);  // the stage has started and its first wave has sent one boss
+  const auto& content = *world.Content();
+  auto& spawner = *world.FindFirst<BossSpawner>();
+  for (int i = 0; i < 9; ++i) spawner.Spawn(*content.Get<BossData>(i % 2 ? "data/bosses/Golem" : "data/bosses/Demon"));
+  const auto& unit = *content.Get<EntityData>("units/Sword1");
+  auto& farLine = world.CreateObject("FarLine");
+  farLine.SetPosition({0, 1e6f, 0});
+  auto& random = world.GetRandom();
+  for (int i = 0; i < 1000; ++i) {
+    ll::Vec3 at{random.Range(-5.f, 5.f), random.Range(-3.f, 0.f), 0};
+    auto& spawned = *world.Instantiate(*unit.visualData.fab, at, ll::Quat{}).GetComponent<Unit>();
+    spawned.Init(Team::Player, unit, farLine);
+    EntityManager::AddEntity(spawned);
+  }
+  session->RunFor(1.5, 1.0 / 60);  // past the health bar's fill-in and the entrances
+  state.counters["registered"] = static_cast<double>(EntityManager::entities.size());
+  long long before = bench::allocations.load();
+  for (auto _ : state) world.Step(1.0 / 60);
+  state.counters["allocs/frame"] = static_cast<double>(bench::allocations.load() - before) /
+                                   static_cast<double>(state.iterations());
+}
+BENCHMARK(TenBossesThousandUnits)->Unit(benchmark::kMicrosecond)->Iterations(1500);
+
+}  // namespace
