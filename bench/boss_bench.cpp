@@ -3,29 +3,19 @@
 // allocations.
 #include <benchmark/benchmark.h>
 
-#include <sstream>
-
 #include "Scripts/BossSpawner.h"
 #include "Scripts/Data/EntityData.h"
 #include "Scripts/Entity/Unit.h"
 #include "Scripts/Managers/EntityManager.h"
-#include "app/Session.h"
 #include "bench/AllocationCounter.h"
-#include "tests/support/TempContent.h"
+#include "bench/ShippedGame.h"
 
 namespace {
 
 void TenBossesThousandUnits(benchmark::State& state) {
-  lastline::Options options;
-  options.content = LASTLINE_DEFAULT_CONTENT;
-  test::TempDir data;
-  options.dataDir = data.Path();
-  std::ostringstream err, trace;
-  auto session = lastline::Session::Open(options, err, trace);
-  if (!session) {
-    state.SkipWithError(err.str().c_str());
-    return;
-  }
+  auto game = bench::OpenShippedGame(state);
+  if (!game) return;
+  auto& session = game->session;
   ll::World& world = session->World();
   session->RunFor(2.5, 1.0 / 60);  // the stage has started and its first wave has sent one boss
   const auto& content = *world.Content();

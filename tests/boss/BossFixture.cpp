@@ -9,6 +9,7 @@
 #include "Scripts/UI/TextSpawner.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "tests/support/TracedEvents.h"
 
 namespace boss_test {
 
@@ -183,11 +184,7 @@ ll::GameObject& BossWorld::Wall() const {
 }
 
 std::vector<nlohmann::json> BossWorld::Traced(const std::string& type) const {
-  std::vector<nlohmann::json> events;
-  std::istringstream lines(trace.str());
-  for (std::string line; std::getline(lines, line);)
-    if (auto event = nlohmann::json::parse(line); event["type"] == type) events.push_back(event);
-  return events;
+  return test::TracedEvents(trace.str(), type);
 }
 
 std::vector<std::string> BossWorld::States(const std::string& pathEnd) const {
@@ -198,11 +195,6 @@ std::vector<std::string> BossWorld::States(const std::string& pathEnd) const {
   return states;
 }
 
-int BossWorld::SoundsPlayed(const std::string& name) const {
-  int count = 0;
-  for (auto& e : Traced("sound"))
-    if (e["name"] == name && e["action"] == "play") ++count;
-  return count;
-}
+int BossWorld::SoundsPlayed(const std::string& name) const { return test::SoundsPlayed(trace.str(), name); }
 
 }  // namespace boss_test
