@@ -31,7 +31,7 @@ void TenBossesThousandUnits(benchmark::State& state) {
     spawned.Init(Team::Player, unit, farLine);
     EntityManager::AddEntity(spawned);
   }
-  session->RunFor(1.5, 1.0 / 60);  // past the health bar's fill-in and the entrances
+  session->RunFor(4, 1.0 / 60);  // until 4 s: past the health bar's fill-in and the entrances
   state.counters["registered"] = static_cast<double>(EntityManager::entities.size());
   long long before = bench::allocations.load();
   for (auto _ : state) world.Step(1.0 / 60);
