@@ -42,4 +42,6 @@ class Hurtable : public ll::Component {
   void InitHp(const HpData& hpData, std::function<void(float)> hpAction) { hp->Init(hpData, std::move(hpAction)); }
   /// Leaves the registry (no longer stepped nor targeted), then starts the death sequence.
   void Dead(Entity& entity);
+
+  friend class EntityManager;  // which sends a boss into its death on the runner's say-so
 };

@@ -63,6 +63,7 @@ void StageRunner::EndGame() {
 
 void StageRunner::BossDead() {
   EntityManager::EndGame(Team::Enemy);
+  EntityManager::DeadBoss();
   isStart = false;
   EndGame();
 }
