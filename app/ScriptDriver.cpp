@@ -61,7 +61,7 @@ std::string CheckTouch(const ScriptArgs& args) {
   return "expected touch down|up";
 }
 
-std::string CheckPress(const ScriptArgs& args) { return args.empty() ? "expected press OBJECT-PATH" : ""; }
+std::string CheckPress(const ScriptArgs& args) { return args.empty() ? "expected press OBJECT-ID-OR-PATH" : ""; }
 
 // A corner of the canvas that no element covers, so that the extra finger only adds to the touch
 // count; the bottom left one when every corner is covered.
@@ -82,6 +82,14 @@ ll::GameObject* FindAlong(ll::GameObject& object, const std::vector<std::string>
   if (depth + 1 == names.size()) return &object;
   for (ll::GameObject* child : object.Children())
     if (auto* found = FindAlong(*child, names, depth + 1, activeOnly)) return found;
+  return nullptr;
+}
+
+ll::GameObject* FindWithId(ll::GameObject& object, std::string_view id, bool activeOnly) {
+  if (activeOnly && !object.ActiveInHierarchy()) return nullptr;
+  if (object.AuthoredId() == id) return &object;
+  for (ll::GameObject* child : object.Children())
+    if (auto* found = FindWithId(*child, id, activeOnly)) return found;
   return nullptr;
 }
 
@@ -119,7 +127,7 @@ ScriptDriver::ScriptDriver() {
                        }});
   AddCommand("press", {CheckPress, [](ll::World& world, const ScriptArgs& args) {
                          const std::string path = Join(args);
-                         if (ll::GameObject* object = FindObjectByPath(world, path)) PressObject(world, *object);
+                         if (ll::GameObject* object = FindObjectByIdOrPath(world, path)) PressObject(world, *object);
                          else world.GetLog().Error("script: press: no object \"" + path + "\"");
                        }});
 }
@@ -171,7 +179,21 @@ std::vector<std::string> ScriptDriver::Read(std::istream& in, std::string_view n
   return {};
 }
 
+void ScriptDriver::Later(int frames, std::function<void(ll::World& world)> step) {
+  later_.push_back({feeds_ + frames, std::move(step)});
+}
+
 void ScriptDriver::Feed(ll::World& world) {
+  ++feeds_;
+  // Steps asked for while these run belong to later frames, so the count taken now is enough.
+  const std::size_t waiting = later_.size();
+  for (std::size_t i = 0; i < waiting; ++i)
+    if (later_[i].feed <= feeds_) {
+      auto step = std::move(later_[i].step);
+      later_[i].step = nullptr;
+      step(world);
+    }
+  std::erase_if(later_, [](const LaterStep& s) { return !s.step; });
   const double now = world.Time().unscaledTime + kDueTolerance;
   for (; next_ < commands_.size() && commands_[next_].at <= now; ++next_) {
     const Command& command = commands_[next_];
@@ -187,6 +209,13 @@ ll::GameObject* FindObjectByPath(ll::World& world, std::string_view path) {
       if (found) return found;
     }
   return nullptr;
+}
+
+ll::GameObject* FindObjectByIdOrPath(ll::World& world, std::string_view idOrPath) {
+  for (bool activeOnly : {true, false})
+    for (ll::GameObject* root : world.Roots())
+      if (auto* found = FindWithId(*root, idOrPath, activeOnly)) return found;
+  return FindObjectByPath(world, idOrPath);
 }
 
 void PressObject(ll::World& world, const ll::GameObject& object) {

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "Scripts/GameTypes.h"
+#include "app/BoardCommands.h"
 #include "app/Screenshot.h"
 #include "app/WindowFrontEnd.h"
 #include "platform/audio/Audio.h"
@@ -31,6 +32,7 @@ std::unique_ptr<Session> Session::Open(const Options& options, std::ostream& err
   std::unique_ptr<Session> session(new Session());
   if (!options.script.empty()) {
     session->script_ = std::make_unique<ScriptDriver>();
+    AddBoardCommands(*session->script_);
     auto problems = session->script_->Load(options.script);
     for (auto& p : problems) err << p << '\n';
     if (!problems.empty()) return nullptr;

@@ -28,6 +28,9 @@ void StageRunner::StartGame() {
     return;
   }
   ingameCost->Init(MoneyPerSc);
+  cellPads->Init(*mergeGridData);
+  cellSpawner->Init(*cellPads, *playerEntitySpawner, *mergeGridData);
+  buttonSpawner->Init(*info, *ingameCost, *cellPads);
   ingameTimer->Init(info->FightTime);
 }
 
@@ -52,6 +55,7 @@ void StageRunner::EndGame() {
   if (SoundManager::Instance) SoundManager::Instance->PlaySFX(lost ? SoundType::Lose : SoundType::Victory);
   if (!lost)
     Progress().SelectStage = isTest ? selectStage : std::min(stageEntityData->GetMaxStage(), Progress().SelectStage + 1);
+  cellSpawner->DestroyAll();
   StartRoutine(StartDelay());
 }
 

@@ -33,6 +33,14 @@ void GameObject::SetActive(bool active) {
   if (active == active_) return;
   active_ = active;
   world_->ActivityChanged();
+  if (Trace& trace = world_->GetTrace(); trace.Enabled()) trace.Emit("active", {{"object", Path()}, {"value", active}});
+}
+
+void GameObject::SetAuthored(std::string id, bool active) {
+  authoredId_ = std::move(id);
+  if (active == active_) return;
+  active_ = active;
+  world_->ActivityChanged();
 }
 
 Vec3 GameObject::Position() const {
