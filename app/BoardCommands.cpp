@@ -88,6 +88,10 @@ std::optional<ll::Vec2> EmptySpot(ll::World& world, const CellSpawner& spawner) 
   return std::nullopt;
 }
 
+const CellPad* PadAt(const CellPads* pads, int index) {
+  return pads && index < pads->CellPadCount() ? pads->cellPads[index].TryGet() : nullptr;
+}
+
 const Cell* CellAt(const CellSpawner& spawner, int index) {
   if (index >= static_cast<int>(spawner.cells.size())) return nullptr;
   return spawner.cells[index].TryGet();
@@ -102,7 +106,7 @@ std::optional<ll::Vec2> DropPoint(ll::World& world, const CellSpawner& spawner, 
     if (const Cell* target = CellAt(spawner, Index(args[2]))) return BodyCentre(*target);
     why = "no cell " + args[2];
   } else if (kind == "pad") {
-    const CellPad* pad = spawner._cellPads ? spawner._cellPads->Pad(Index(args[2])) : nullptr;
+    const CellPad* pad = PadAt(spawner._cellPads.TryGet(), Index(args[2]));
     if (!pad) why = "no pad " + args[2];
     else if (auto point = FreePointOf(world, *pad)) return point;
     else why = "no free point on pad " + args[2];
@@ -127,9 +131,7 @@ void Buy(ll::World& world, const ScriptArgs& args) {
 }
 
 void SelectPad(ll::World& world, const ScriptArgs& args) {
-  const CellPads* pads = world.FindFirst<CellPads>();
-  const int index = Index(args[0]);
-  const CellPad* pad = pads && index < pads->CellPadCount() ? pads->cellPads[index].TryGet() : nullptr;
+  const CellPad* pad = PadAt(world.FindFirst<CellPads>(), Index(args[0]));
   if (!pad) return Fail(world, "select-pad: no pad " + args[0]);
   const ll::Vec2 at = FreePointOf(world, *pad).value_or(Centre(pad->Object()));
   auto& input = world.Get<ll::PointerInput>();

@@ -24,13 +24,14 @@ std::ostream& operator<<(std::ostream& out, const Placed& placed) {
   return out << "{" << placed.record << " pad " << placed.pad << " slot " << placed.slot << "}";
 }
 
-Board::Board(int money) {
+Board::Board(int money, std::ostream* trace) {
   db_ = lastline::LoadContent(LASTLINE_FIXTURES "/stage", errors_);
   EXPECT_FALSE(errors_.HasErrors()) << errors_.All().front().ToString();
   world_.SetContent(db_.get());
   world_.GetLog().AddSink([this](ll::LogLevel, std::string_view line) { logged_.emplace_back(line); });
   SoundManager::Instance.Reset();
   TextSpawner::Instance.Reset();
+  world_.GetTrace().SetOutput(trace);
   world_.InstantiateScene("Stage");
   runner_ = world_.FindFirst<StageRunner>();
   Step();  // the runner's first frame starts stage 1

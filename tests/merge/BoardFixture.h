@@ -26,8 +26,9 @@ std::ostream& operator<<(std::ostream& out, const Placed& placed);
 class Board {
  public:
   static constexpr double kFrame = 1.0 / 60;
-  /// Stage 1 of the fixture has started (its first frame has run) with `money` in the purse.
-  explicit Board(int money = 1000);
+  /// Stage 1 of the fixture has started (its first frame has run) with `money` in the purse;
+  /// with `trace`, every event from the scene's creation on goes there.
+  explicit Board(int money = 1000, std::ostream* trace = nullptr);
 
   ll::World& World() { return world_; }
   StageRunner& Runner() { return *runner_; }

@@ -28,11 +28,24 @@ void TempDir::Write(const std::string& relative, const std::string& text) const 
   std::ofstream(file, std::ios::binary) << text;
 }
 
-bool HasError(const ll::ContentErrors& errors, const std::string& file, const std::string& pointer,
+namespace {
+bool HasEntry(const ll::ContentErrors& errors, bool warning, const std::string& file, const std::string& pointer,
               const std::string& message) {
   for (auto& e : errors.All())
-    if (!e.warning && e.file == file && e.pointer == pointer && e.message.find(message) != std::string::npos) return true;
+    if (e.warning == warning && e.file == file && e.pointer == pointer && e.message.find(message) != std::string::npos)
+      return true;
   return false;
+}
+}  // namespace
+
+bool HasError(const ll::ContentErrors& errors, const std::string& file, const std::string& pointer,
+              const std::string& message) {
+  return HasEntry(errors, false, file, pointer, message);
+}
+
+bool HasWarning(const ll::ContentErrors& errors, const std::string& file, const std::string& pointer,
+                const std::string& message) {
+  return HasEntry(errors, true, file, pointer, message);
 }
 
 std::string Listed(const ll::ContentErrors& errors) {

@@ -25,6 +25,9 @@ class TempDir {
 /// contains `message`.
 bool HasError(const ll::ContentErrors& errors, const std::string& file, const std::string& pointer,
               const std::string& message);
+/// The same for a warning.
+bool HasWarning(const ll::ContentErrors& errors, const std::string& file, const std::string& pointer,
+                const std::string& message);
 /// Every entry, one per line, for failure messages; empty when there is none.
 std::string Listed(const ll::ContentErrors& errors);
 
