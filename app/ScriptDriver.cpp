@@ -85,19 +85,13 @@ ll::GameObject* FindAlong(ll::GameObject& object, const std::vector<std::string>
   return nullptr;
 }
 
-ll::GameObject* FindWithId(ll::GameObject& object, std::string_view id, bool activeOnly) {
+// The first object, depth first from `object`, that `matches`.
+ll::GameObject* FindBelow(ll::GameObject& object, const std::function<bool(const ll::GameObject&)>& matches,
+                          bool activeOnly) {
   if (activeOnly && !object.ActiveInHierarchy()) return nullptr;
-  if (object.AuthoredId() == id) return &object;
+  if (matches(object)) return &object;
   for (ll::GameObject* child : object.Children())
-    if (auto* found = FindWithId(*child, id, activeOnly)) return found;
-  return nullptr;
-}
-
-ll::GameObject* FindNamed(ll::GameObject& object, std::string_view name, bool activeOnly) {
-  if (activeOnly && !object.ActiveInHierarchy()) return nullptr;
-  if (object.Name() == name) return &object;
-  for (ll::GameObject* child : object.Children())
-    if (auto* found = FindNamed(*child, name, activeOnly)) return found;
+    if (auto* found = FindBelow(*child, matches, activeOnly)) return found;
   return nullptr;
 }
 
@@ -205,7 +199,9 @@ ll::GameObject* FindObjectByPath(ll::World& world, std::string_view path) {
   const std::vector<std::string> names = SplitPath(path);
   for (bool activeOnly : {true, false})
     for (ll::GameObject* root : world.Roots()) {
-      ll::GameObject* found = names.size() == 1 ? FindNamed(*root, path, activeOnly) : FindAlong(*root, names, 0, activeOnly);
+      ll::GameObject* found =
+          names.size() == 1 ? FindBelow(*root, [&](const ll::GameObject& o) { return o.Name() == path; }, activeOnly)
+                            : FindAlong(*root, names, 0, activeOnly);
       if (found) return found;
     }
   return nullptr;
@@ -214,7 +210,8 @@ ll::GameObject* FindObjectByPath(ll::World& world, std::string_view path) {
 ll::GameObject* FindObjectByIdOrPath(ll::World& world, std::string_view idOrPath) {
   for (bool activeOnly : {true, false})
     for (ll::GameObject* root : world.Roots())
-      if (auto* found = FindWithId(*root, idOrPath, activeOnly)) return found;
+      if (auto* found = FindBelow(*root, [&](const ll::GameObject& o) { return o.AuthoredId() == idOrPath; }, activeOnly))
+        return found;
   return FindObjectByPath(world, idOrPath);
 }
 
