@@ -81,6 +81,7 @@ class GameObject {
  private:
   friend class World;
   GameObject(World& world, std::string name, ObjectHandle handle) : world_(&world), name_(std::move(name)), handle_(handle) {}
+  bool SwitchActive(bool active);  // whether the flag changed
 
   World* world_;
   std::string name_;
