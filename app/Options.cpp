@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/ContentDir.h"
+
 namespace lastline {
 
 std::filesystem::path DefaultDataDir() {
@@ -15,7 +17,7 @@ std::filesystem::path DefaultDataDir() {
 
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& options) {
   CLI::App app{"Last Line: merge units, hold the line, beat the boss.", "lastline"};
-  options.content = LASTLINE_DEFAULT_CONTENT;
+  options.content = DefaultContentDir();
   options.dataDir = DefaultDataDir();
   std::string content = options.content.string(), dataDir = options.dataDir.string();
 

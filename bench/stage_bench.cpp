@@ -45,7 +45,7 @@ BENCHMARK(RegistryLoop10k)->Unit(benchmark::kMicrosecond);
 // One headless frame of the shipped game scene, in a running stage.
 void ShippedSceneFrame(benchmark::State& state) {
   lastline::Options options;
-  options.content = LASTLINE_DEFAULT_CONTENT;
+  options.content = LASTLINE_SHIPPED_CONTENT;
   test::TempDir data;
   options.dataDir = data.Path();
   std::ostringstream err, trace;

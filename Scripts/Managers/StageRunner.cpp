@@ -11,7 +11,7 @@
 void StageRunner::Start() {
   if (SoundManager::Instance) SoundManager::Instance->PlayBGM("IngameBGM");
   StartGame();
-  restartButton->onClick.AddListener([this] { StartGame(); });
+  restartButton->onClick.AddListener(this, [this] { StartGame(); });
 }
 
 void StageRunner::StartGame() {

@@ -16,6 +16,8 @@
 // at load into 44.1 kHz stereo 16-bit, so playing a clip never waits for a decoder.
 #include "platform/audio/AudioClipReader.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 
 #include "platform/audio/ClipDecoder.h"
@@ -37,7 +39,7 @@ void ReadFile(AudioClip& clip, const nlohmann::json& value, LoadContext& ctx) {
   PointerStep step(ctx, "file");
   if (!value.is_string()) return ctx.Error("expected a file name, got " + detail::Kind(value));
   std::filesystem::path relative = value.get<std::string>();
-  if (!StaysInside(relative)) return ctx.Error("\"" + relative.generic_string() + "\" is not inside the content folder");
+  if (!StaysInside(relative)) return ctx.Error(fmt::format("\"{}\" is not inside the content folder", relative.generic_string()));
   auto sound = DecodeSoundFile(ctx.db->Root() / relative);
   if (!sound.error.empty()) return ctx.Error(relative.generic_string() + ": " + sound.error);
   clip.samples = std::move(sound.samples);

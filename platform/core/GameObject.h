@@ -17,7 +17,6 @@ class GameObject {
   GameObject& operator=(const GameObject&) = delete;
 
   const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
   /// Names from the root down, joined by '/': "Canvas/Hud/Money".
   std::string Path() const;
   ObjectHandle Handle() const { return handle_; }

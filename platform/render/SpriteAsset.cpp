@@ -8,7 +8,7 @@
 
 #include "platform/content/ContentDb.h"
 #include "platform/content/TypeRegistry.h"
-#include "platform/render/Sprite.h"
+#include "platform/sprite/Sprite.h"
 
 namespace ll {
 

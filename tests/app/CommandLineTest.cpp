@@ -58,7 +58,8 @@ TEST(CommandLine, CheckListsEveryErrorWithFileAndField) {
 
 TEST(CommandLine, ShippedContentChecksCleanAndRunsHeadless) {
   test::TempDir data;
-  EXPECT_EQ(Lastline("check").exitCode, 0);
+  // Found beside the executable's build tree, wherever it is started from.
+  EXPECT_EQ(Lastline("check", "cd / && ").exitCode, 0);
   RunResult run = Lastline("--headless --seconds 1 --trace --data-dir " + data.Path().string());
   EXPECT_EQ(run.exitCode, 0) << run.output;
 }

@@ -93,6 +93,7 @@ struct CorruptCase {
   const char* name;
   const char* text;
 };
+void PrintTo(const CorruptCase& c, std::ostream* out) { *out << c.name; }
 
 class KeyValueStoreCorrupt : public KeyValueStoreTest, public testing::WithParamInterface<CorruptCase> {};
 

@@ -64,7 +64,7 @@ class UiScriptRun : public ::testing::Test {
     auto& canvas = world.CreateObject("Canvas");
     auto& hud = world.CreateObject("Hud", &canvas);
     restart = &uitest::Element(world, "Restart", {{400, 400}, {600, 500}}, &hud).AddComponent<ll::Button>();
-    restart->onClick.AddListener([this] { clickedAt.push_back(world.Time().frame); });
+    restart->onClick.AddListener(restart, [this] { clickedAt.push_back(world.Time().frame); });
     uitest::Element(world, "Cell", {{0, 900}, {100, 1000}}).AddComponent<uitest::Draggable>();
     uitest::Element(world, "Pad", {{500, 900}, {700, 1100}}).AddComponent<uitest::DropCatcher>();
   }
