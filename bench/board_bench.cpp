@@ -16,7 +16,7 @@ namespace {
 struct ShippedBoard {
   explicit ShippedBoard(const test::TempDir& data) {
     lastline::Options options;
-    options.content = LASTLINE_DEFAULT_CONTENT;
+    options.content = LASTLINE_SHIPPED_CONTENT;
     options.dataDir = data.Path();
     session = lastline::Session::Open(options, err, trace);
     if (!session) return;

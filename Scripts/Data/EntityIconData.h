@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "Scripts/Data/EntityType.h"
-#include "platform/render/Sprite.h"
+#include "platform/sprite/Sprite.h"
 
 /// One unit type and the icon that marks it on cells and purchase buttons.
 struct EntityIconInfo {

@@ -39,9 +39,9 @@ void CellPads::UpdatePad(int cellGrade, int idx) {
   if (CellPad* pad = Pad(idx)) pad->UpdatePad(cellGrade);
 }
 
-void CellPads::SetPadEvent(std::function<void(int)> move) {
+void CellPads::SetPadEvent(const ll::Ref<ll::Component>& owner, std::function<void(int)> move) {
   for (auto& pad : cellPads)
-    if (pad) pad->OnDropEvent.AddListener([move](int idx) { move(idx); });
+    if (pad) pad->OnDropEvent.AddListener(owner, move);
 }
 
 CellPad* CellPads::Pad(int idx) const {

@@ -26,8 +26,8 @@ class CellPads : public ll::Component {
   ll::Vec3 GetCellPos(int cellGrade, int idx) const;
   /// Takes that slot of pad idx with the grade.
   void UpdatePad(int cellGrade, int idx);
-  /// Every pad's drops call `move` with the pad's index.
-  void SetPadEvent(std::function<void(int)> move);
+  /// Every pad's drops call `move` with the pad's index, while `owner` exists.
+  void SetPadEvent(const ll::Ref<ll::Component>& owner, std::function<void(int)> move);
   /// Pad idx, or nullptr (with an error line) when the set has no such pad.
   CellPad* Pad(int idx) const;
   /// Called whenever the selected pad changes to another one (replaces any earlier listener).

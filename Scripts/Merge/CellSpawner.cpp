@@ -18,11 +18,11 @@ void CellSpawner::Init(CellPads& cellPads, EntitySpawner& entitySpawner, const M
   _entitySpawner = entitySpawner;
   _mergeGridData = &mergeGridData;
   if (trashCan && !listensToTrashCan_) {
-    trashCan->OnDropEvent.AddListener([this] { TrashCanCell(); });
+    trashCan->OnDropEvent.AddListener(this, [this] { TrashCanCell(); });
     listensToTrashCan_ = true;
   }
   if (listenedPads_ != _cellPads) {
-    cellPads.SetPadEvent([this](int index) { Move(index); });
+    cellPads.SetPadEvent(this, [this](int index) { Move(index); });
     listenedPads_ = _cellPads;
   }
   cellPads.OnSelectChanged([this] { TraceBoard(); });
@@ -51,11 +51,11 @@ Cell* CellSpawner::CreateCell(const EntityData& entityData) {
   }
   cell->Init(entityData, [this](const EntityData& d, int p, Cell& c) { SpawnUnits(d, p, c); }, _mergeGridData->CellSize,
              _mergeGridData->spacing, pad);
-  cell->OnBeginDragEvent.AddListener([this](Cell& c) { BeginDrag(c); });
-  cell->DragEvent.AddListener([this](const ll::PointerEvent& e) { Drag(e); });
-  cell->OnEndDragEvent.AddListener([this](Cell& c) { EndDrag(c); });
-  cell->OnDropEvent.AddListener([this](Cell& c) { Drop(c); });
-  cell->OnPointerDownEvent.AddListener([this](int idx) {
+  cell->OnBeginDragEvent.AddListener(this, [this](Cell& c) { BeginDrag(c); });
+  cell->DragEvent.AddListener(this, [this](const ll::PointerEvent& e) { Drag(e); });
+  cell->OnEndDragEvent.AddListener(this, [this](Cell& c) { EndDrag(c); });
+  cell->OnDropEvent.AddListener(this, [this](Cell& c) { Drop(c); });
+  cell->OnPointerDownEvent.AddListener(this, [this](int idx) {
     if (_cellPads) _cellPads->SelectPad(idx);
   });
   cells.emplace_back(cell);

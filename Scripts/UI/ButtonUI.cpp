@@ -17,7 +17,8 @@ void ButtonUI::SetText(int price) {
 }
 
 void ButtonUI::SetAction(std::function<void()> action) {
-  if (auto* clickable = GetComponent<ll::Button>()) clickable->onClick.AddListener(std::move(action));
+  // The action lives as long as the button that runs it.
+  if (auto* clickable = GetComponent<ll::Button>()) clickable->onClick.AddListener(this, std::move(action));
 }
 
 void ButtonUI::SetSprite(const ll::ObjectTree* faceImageObj) {

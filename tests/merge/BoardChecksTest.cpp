@@ -103,7 +103,7 @@ TEST(BoardChecks, ASoundBoardRaisesNoneOfThem) {
 
 TEST(BoardChecks, TheShippedContentPassesEveryCheck) {
   ll::ContentErrors errors;
-  lastline::LoadContent(LASTLINE_DEFAULT_CONTENT, errors);
+  lastline::LoadContent(LASTLINE_SHIPPED_CONTENT, errors);
   EXPECT_TRUE(errors.All().empty()) << test::Listed(errors);
 }
 
