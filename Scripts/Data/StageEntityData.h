@@ -3,6 +3,10 @@
 
 #include "Scripts/Data/StageEntityInfo.h"
 
+/// The highest stage number content may use: progress moves one stage per win, and the stage
+/// label has room for four digits.
+inline constexpr int kMaxStageNumber = 9999;
+
 /// The stage catalogue, keyed by stage number; the first of duplicate numbers wins.
 class StageEntityData {
  public:

@@ -8,6 +8,14 @@
 #include "Scripts/UI/TextSpawner.h"
 #include "platform/core/World.h"
 
+namespace {
+
+// The smaller of the highest stage and the one after `stage`, without stepping past the largest
+// int when an authored record holds it.
+int NextStage(int stage, int highest) { return stage >= highest ? highest : stage + 1; }
+
+}  // namespace
+
 void StageRunner::Start() {
   if (SoundManager::Instance) SoundManager::Instance->PlayBGM("IngameBGM");
   StartGame();
@@ -50,8 +58,7 @@ void StageRunner::EndGame() {
   bool lost = EntityManager::IsLose();
   if (TextSpawner::Instance) TextSpawner::Instance->Spawn(TextType::Toast, lost ? "LOSE" : "WIN");
   if (SoundManager::Instance) SoundManager::Instance->PlaySFX(lost ? SoundType::Lose : SoundType::Victory);
-  if (!lost)
-    runnerData->SelectStage = isTest ? selectStage : std::min(stageEntityData->GetMaxStage(), runnerData->SelectStage + 1);
+  if (!lost) runnerData->SelectStage = isTest ? selectStage : NextStage(runnerData->SelectStage, stageEntityData->GetMaxStage());
   StartRoutine(StartDelay());
 }
 

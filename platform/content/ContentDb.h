@@ -48,6 +48,8 @@ class ContentDb {
       if (e.type == typeid(T)) found.push_back(&e);
     return found;
   }
+  /// The entry holding `asset` (a value that Get returned), or nullptr.
+  const AssetEntry* EntryOf(const void* asset) const;
   /// A scene by id ("scenes/Game") or by file name ("Game").
   const ObjectTree* FindScene(std::string_view name) const;
 

@@ -30,6 +30,9 @@ struct LoadContext {
   void Error(std::string message) { errors.Error(file, pointer, std::move(message)); }
 };
 
+/// Appends "/" and `key` to a JSON pointer, escaped as pointers escape '~' and '/'.
+void AppendPointerToken(std::string& pointer, std::string_view key);
+
 /// Appends one step to the context's JSON pointer for its lifetime.
 class PointerStep {
  public:
