@@ -49,8 +49,8 @@ std::size_t FramesOf(const SynthTone& tone) {
   return static_cast<std::size_t>(std::lround(static_cast<double>(tone.duration) * pcm::kRate));
 }
 
-// Appends to `out`, which has room for the whole tune already.
-void RenderTone(const SynthTone& tone, pcm::Samples& out) {
+// Writes the tone's frames from `out` on; returns the end of what it wrote.
+std::int16_t* RenderTone(const SynthTone& tone, std::int16_t* out) {
   const std::size_t frames = FramesOf(tone);
   const double start = tone.frequency;
   const double end = tone.endFrequency > 0 ? tone.endFrequency : tone.frequency;
@@ -60,12 +60,13 @@ void RenderTone(const SynthTone& tone, pcm::Samples& out) {
     double t = static_cast<double>(i) / pcm::kRate;
     float value = WaveAt(tone.wave, phase, noise) * Envelope(tone, t) * tone.volume;
     std::int16_t sample = pcm::FromUnit(value);
-    for (int c = 0; c < pcm::kChannels; ++c) out.push_back(sample);
+    out = std::fill_n(out, pcm::kChannels, sample);
     // A linear sweep: the phase advances by the frequency at this instant.
     double frequency = start + (end - start) * t / tone.duration;
     phase += frequency / pcm::kRate;
     phase -= std::floor(phase);
   }
+  return out;
 }
 
 }  // namespace
@@ -92,10 +93,10 @@ std::size_t FramesOf(const std::vector<SynthTone>& tones) {
 }
 
 pcm::Samples Render(const std::vector<SynthTone>& tones) {
-  pcm::Samples out;
-  // Room for the whole tune at once: growing tone by tone copied the tune once per tone.
-  out.reserve(FramesOf(tones) * pcm::kChannels);
-  for (auto& tone : tones) RenderTone(tone, out);
+  // The whole tune's room at once: growing tone by tone copied the tune once per tone.
+  pcm::Samples out(FramesOf(tones) * pcm::kChannels);
+  std::int16_t* next = out.data();
+  for (auto& tone : tones) next = RenderTone(tone, next);
   return out;
 }
 

@@ -64,16 +64,8 @@ std::string Wav(int rate, std::size_t frames) {
   return out + std::string(dataBytes, '\0');
 }
 
-struct LimitCase {
-  const char* what;
-  std::map<std::string, std::string> files;
-  std::string file;
-  std::string pointer;
-  std::string message;  // a part of it
-};
-
-const std::vector<LimitCase>& Cases() {
-  static const std::vector<LimitCase> cases = {
+const std::vector<test::BadContentCase>& Cases() {
+  static const std::vector<test::BadContentCase> cases = {
       {"a number beyond a double", {{"t.json", Probe(R"("amount": 1e400)")}}, "t.json", "/components/0/amount",
        "beyond the range of numbers"},
       {"the same inside a list", {{"t.json", Probe(R"("list": [1, -1e400])")}}, "t.json", "/components/0/list/1",
@@ -112,15 +104,7 @@ const std::vector<LimitCase>& Cases() {
   return cases;
 }
 
-TEST(ContentLimits, EachExcessIsAnErrorAtItsValue) {
-  for (auto& c : Cases()) {
-    test::TempDir dir;
-    ll::ContentErrors errors;
-    test::LoadFiles(dir, c.files, errors);
-    EXPECT_TRUE(test::HasError(errors, c.file, c.pointer, c.message))
-        << c.what << ": expected " << c.file << ":" << c.pointer << " \"" << c.message << "\", got" << test::Listed(errors);
-  }
-}
+TEST(ContentLimits, EachExcessIsAnErrorAtItsValue) { EXPECT_EQ(test::MissedErrors(Cases()), ""); }
 
 // Authored text goes into messages; `check` still prints one problem a line.
 TEST(ContentLimits, AuthoredNewlinesStayOnTheirLine) {

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 // Long enough for the first frames' creation, first-frame and per-frame steps and a script's early
 // lines; short enough for thousands of inputs a minute.
-constexpr double kRunSeconds = 2;
+constexpr double kRunSeconds = 1;
 constexpr double kRunDt = 1.0 / 30;
 constexpr std::size_t kLongestPath = 200;
 
