@@ -46,7 +46,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
   bool headless = false;
   app.add_flag("--headless", headless, "run with no window, at a fixed delta, silent");
   app.add_option("--seconds", options.seconds, "stop after this many seconds of unscaled time")->check(SecondsAtLeast(0));
-  app.add_option("--dt", options.dt, "fixed frame delta in seconds (headless)")->check(SecondsAtLeast(kSmallestDt))->capture_default_str();
+  app.add_option("--dt", options.dt, "fixed frame delta in seconds (headless)")
+      ->check(SecondsAtLeast(kSmallestDt))
+      ->capture_default_str();
   app.add_option("--seed", options.seed, "seed of the random numbers")->capture_default_str();
   app.add_option("--data-dir", dataDir, "folder of the key-value store and the analytics outbox")->capture_default_str();
   app.add_flag("--trace", options.trace, "print one JSON line per observable event to stdout");

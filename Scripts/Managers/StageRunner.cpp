@@ -58,7 +58,8 @@ void StageRunner::EndGame() {
   bool lost = EntityManager::IsLose();
   if (TextSpawner::Instance) TextSpawner::Instance->Spawn(TextType::Toast, lost ? "LOSE" : "WIN");
   if (SoundManager::Instance) SoundManager::Instance->PlaySFX(lost ? SoundType::Lose : SoundType::Victory);
-  if (!lost) runnerData->SelectStage = isTest ? selectStage : NextStage(runnerData->SelectStage, stageEntityData->GetMaxStage());
+  if (!lost)
+    runnerData->SelectStage = isTest ? selectStage : NextStage(runnerData->SelectStage, stageEntityData->GetMaxStage());
   StartRoutine(StartDelay());
 }
 

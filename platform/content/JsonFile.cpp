@@ -90,7 +90,8 @@ std::variant<nlohmann::json, JsonFileError> ReadContentJson(const std::filesyste
   const std::uintmax_t size = std::filesystem::file_size(file, ec);
   if (ec) return JsonFileError{"", "cannot be read: " + ec.message()};
   if (size > limits::kMaxJsonFileBytes)
-    return JsonFileError{"", fmt::format("the file has {} bytes; a content file has at most {} bytes", size, limits::kMaxJsonFileBytes)};
+    return JsonFileError{
+        "", fmt::format("the file has {} bytes; a content file has at most {} bytes", size, limits::kMaxJsonFileBytes)};
   std::ifstream in(file, std::ios::binary);
   std::string text(size, '\0');
   if (!in.read(text.data(), static_cast<std::streamsize>(size))) return JsonFileError{"", "cannot be read"};

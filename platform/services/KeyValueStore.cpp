@@ -169,7 +169,8 @@ void KeyValueStore::RemoveStaleTemps() const {
   for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
        it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    const bool stale = name == legacy || (name.rfind(prefix, 0) == 0 && ProcessIsGone(std::string_view(name).substr(prefix.size())));
+    const bool stale =
+        name == legacy || (name.rfind(prefix, 0) == 0 && ProcessIsGone(std::string_view(name).substr(prefix.size())));
     std::error_code ignored;
     if (stale) std::filesystem::remove(it->path(), ignored);
   }

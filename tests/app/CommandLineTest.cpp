@@ -44,6 +44,7 @@ TEST(CommandLine, ExitCodesAndUsage) {
                                    {"--seconds 1 --screenshot x.png", 2, "--screenshot needs --headless"},
                                    {"--window 12by5", 2, "WIDTHxHEIGHT"},
                                    {"--headless --seconds 1 --script /nonexistent/script.txt", 2, "script"},
+                                   {"--headless --seconds 1 --script /dev/zero", 2, "a script is a regular file"},
                                    {"check --content /nonexistent/lastline", 2, "does not exist"}}) {
     RunResult run = Lastline(c.arguments);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << "\n" << run.output;

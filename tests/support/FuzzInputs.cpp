@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Long enough for the first frames' creation, first-frame and per-frame steps and a script's early
-// lines; short enough for thousands of inputs a minute.
+// lines; short enough for hundreds of inputs a minute.
 constexpr double kRunSeconds = 1;
 constexpr double kRunDt = 1.0 / 30;
 constexpr std::size_t kLongestPath = 200;
@@ -25,11 +25,13 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-FuzzOutcome RunGame(lastline::Options options) {
+// Plays the session `open` makes, if it makes one; what it printed are the problems.
+template <class Open>
+FuzzOutcome RunGame(lastline::Options options, const Open& open) {
   FuzzOutcome outcome;
   std::ostringstream err, trace;
   options.trace = true;  // the trace writes authored names and texts as JSON
-  auto session = lastline::Session::Open(options, err, trace);
+  auto session = open(options, err, trace);
   outcome.problems = Lines(err.str());
   if (!session) return outcome;
   session->RunFor(kRunSeconds, kRunDt);
@@ -72,20 +74,24 @@ FuzzOutcome ContentFuzzer::Run(std::string_view input) {
   lastline::Options options;
   options.content = content_.Path();
   options.dataDir = data_.Path();
-  FuzzOutcome outcome = RunGame(options);
+  FuzzOutcome outcome = RunGame(options, [](auto&... args) { return lastline::Session::Open(args...); });
 
   if (existed) std::ofstream(file, std::ios::binary) << original;
   else fs::remove(file, ec);
   return outcome;
 }
 
+ScriptFuzzer::ScriptFuzzer() {
+  ll::ContentErrors errors;
+  content_ = lastline::LoadContent(LASTLINE_DEFAULT_CONTENT, errors);
+}
+
 FuzzOutcome ScriptFuzzer::Run(std::string_view script) {
   lastline::Options options;
-  options.content = LASTLINE_DEFAULT_CONTENT;
   options.dataDir = files_.Path() / "data";
   options.script = files_.Path() / "script.txt";
   std::ofstream(options.script, std::ios::binary) << script;
-  return RunGame(options);
+  return RunGame(options, [this](auto&... args) { return lastline::Session::Open(content_, args...); });
 }
 
 }  // namespace test

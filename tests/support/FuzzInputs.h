@@ -1,6 +1,7 @@
 #pragma once
 // What the fuzz targets do with one input, shared with the tests that replay every input the
 // fuzzer ever crashed on (tests/fixtures/fuzz/).
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,13 +29,15 @@ class ContentFuzzer {
   TempDir data_;
 };
 
-/// Each input is a script (`--script FILE`) for the shipped game, which runs a few seconds with it
-/// when it reads cleanly.
+/// Each input is a script (`--script FILE`) for the shipped game, which runs a second with it when
+/// it reads cleanly. The content is loaded once for all inputs.
 class ScriptFuzzer {
  public:
+  ScriptFuzzer();
   FuzzOutcome Run(std::string_view script);
 
  private:
+  std::shared_ptr<ll::ContentDb> content_;
   TempDir files_;
 };
 
