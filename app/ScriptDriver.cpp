@@ -129,6 +129,12 @@ ScriptDriver::ScriptDriver() {
 void ScriptDriver::AddCommand(std::string name, ScriptCommandType type) { types_[std::move(name)] = std::move(type); }
 
 std::vector<std::string> ScriptDriver::Load(const std::filesystem::path& file) {
+  // Read whole, so a device or pipe given as the script (endless, or never answering) is refused.
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return {file.string() + ": cannot open the script: no such file"};
+  if (!std::filesystem::is_regular_file(file, ec)) return {file.string() + ": a script is a regular file"};
+  if (std::filesystem::file_size(file, ec) > kMaxScriptBytes)
+    return {file.string() + ": a script has at most " + std::to_string(kMaxScriptBytes) + " bytes"};
   std::ifstream in(file);
   if (!in) return {file.string() + ": cannot open the script"};
   return Read(in, file.string());

@@ -37,7 +37,10 @@ class ScriptDriver {
   /// Adds (or replaces) a command; call before Load so that its lines are checked.
   void AddCommand(std::string name, ScriptCommandType type);
 
-  /// Reads and checks every line of the file. Returns the problems, each as "FILE:LINE: what"; the
+  /// The largest script file Load reads.
+  static constexpr std::uintmax_t kMaxScriptBytes = 1u << 20;
+
+  /// Reads and checks every line of the file (a regular file of at most kMaxScriptBytes). Returns the problems, each as "FILE:LINE: what"; the
   /// script runs only when there is none (the caller exits 2 otherwise).
   std::vector<std::string> Load(const std::filesystem::path& file);
   /// The same for text already open; `name` prefixes the messages.

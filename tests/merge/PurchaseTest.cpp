@@ -34,7 +34,9 @@ TEST(PurchaseBar, ShowsTheStagesUnitsInOrderAndTheNextStageReplacesThemWithoutLe
   for (ButtonUI* button : Buttons(board)) {
     offered.push_back(button->_entityData);
     prices.push_back(button->priceText->text);
-    if (button->_faceImageObj) EXPECT_EQ(button->faceImageParent->Object().Children().front(), &*button->_faceImageObj);
+    if (button->_faceImageObj) {
+      EXPECT_EQ(button->faceImageParent->Object().Children().front(), &*button->_faceImageObj);
+    }
     EXPECT_EQ(button->typeIconImage->sprite, button->entityIconData->GetIcon(button->_entityData->entityType));
   }
   EXPECT_EQ(offered, (std::vector<const EntityData*>{&board.Record("data/sword1"), &board.Record("data/bow1"),

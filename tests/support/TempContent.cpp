@@ -61,4 +61,17 @@ std::unique_ptr<ll::ContentDb> LoadFiles(const TempDir& dir, const std::map<std:
   return ll::ContentDb::Load(dir.Path(), errors, ll::TypeRegistry::Global());
 }
 
+std::string MissedErrors(const std::vector<BadContentCase>& cases) {
+  std::string missed;
+  for (auto& c : cases) {
+    TempDir dir;
+    ll::ContentErrors errors;
+    LoadFiles(dir, c.files, errors);
+    if (!HasError(errors, c.file, c.pointer, c.message))
+      missed += std::string(c.what) + ": expected " + c.file + ":" + c.pointer + " \"" + c.message + "\", got" +
+                Listed(errors) + "\n";
+  }
+  return missed;
+}
+
 }  // namespace test
