@@ -16,6 +16,7 @@
 #include "Scripts/Managers/IngameCost.h"
 #include "Scripts/Managers/IngameTimer.h"
 #include "Scripts/Managers/StageRunner.h"
+#include "Scripts/Merge/MergeTypes.h"
 #include "Scripts/UI/IngameTimerUI.h"
 #include "Scripts/UI/MoneyText.h"
 #include "Scripts/UI/SpawnTextElement.h"
@@ -70,6 +71,6 @@ void RegisterGameTypes(ll::TypeRegistry& registry) {
   registry.AddValidator(CheckStageNumbers);
   registry.AddValidator(CheckStagesSellUnits);
   registry.AddValidator(CheckUnitBodies);
-
+  RegisterMergeTypes(registry);
   RegisterBossTypes(registry);
 }

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "Scripts/GameTypes.h"
+#include "app/BoardCommands.h"
 #include "app/Screenshot.h"
 #include "app/WindowFrontEnd.h"
 #include "platform/audio/Audio.h"
@@ -24,13 +25,18 @@ std::unique_ptr<ll::ContentDb> LoadContent(const std::filesystem::path& root, ll
 
 std::unique_ptr<Session> Session::Open(const Options& options, std::ostream& err, std::ostream& traceOut) {
   ll::ContentErrors errors;
-  auto content = LoadContent(options.content, errors);
+  std::shared_ptr<ll::ContentDb> content = LoadContent(options.content, errors);
   for (auto& e : errors.All()) err << e.ToString() << '\n';
   if (errors.HasErrors()) return nullptr;
+  return Open(std::move(content), options, err, traceOut);
+}
 
+std::unique_ptr<Session> Session::Open(std::shared_ptr<ll::ContentDb> content, const Options& options, std::ostream& err,
+                                       std::ostream& traceOut) {
   std::unique_ptr<Session> session(new Session());
   if (!options.script.empty()) {
     session->script_ = std::make_unique<ScriptDriver>();
+    AddBoardCommands(*session->script_);
     auto problems = session->script_->Load(options.script);
     for (auto& p : problems) err << p << '\n';
     if (!problems.empty()) return nullptr;
@@ -45,6 +51,7 @@ std::unique_ptr<Session> Session::Open(const Options& options, std::ostream& err
   world.SetStore(session->store_.get());
   session->analytics_ = std::make_unique<ll::AnalyticsOutbox>(options.dataDir / "analytics.jsonl", world.GetLog());
   world.SetAnalytics(session->analytics_.get());
+  ll::ContentErrors errors;  // none: the content loaded cleanly
   world.InstantiateScene(ll::FirstScene(*session->content_, errors)->id);
   return session;
 }

@@ -20,7 +20,7 @@ struct ShippedGame {
 inline std::unique_ptr<ShippedGame> OpenShippedGame(benchmark::State& state) {
   auto game = std::make_unique<ShippedGame>();
   lastline::Options options;
-  options.content = LASTLINE_DEFAULT_CONTENT;
+  options.content = LASTLINE_SHIPPED_CONTENT;
   options.dataDir = game->data.Path();
   std::ostringstream err, trace;
   game->session = lastline::Session::Open(options, err, trace);

@@ -32,7 +32,7 @@ void TenBossesThousandUnits(benchmark::State& state) {
     EntityManager::AddEntity(spawned);
   }
   session->RunFor(4, 1.0 / 60);  // until 4 s: past the health bar's fill-in and the entrances
-  state.counters["registered"] = static_cast<double>(EntityManager::entities.size());
+  state.counters["registered"] = static_cast<double>(EntityManager::Entities().size());
   long long before = bench::allocations.load();
   for (auto _ : state) world.Step(1.0 / 60);
   state.counters["allocs/frame"] = static_cast<double>(bench::allocations.load() - before) /

@@ -57,9 +57,9 @@ void SteadyFrame(benchmark::State& state) {
   BenchScene scene(state.range(0) != 0);
   auto& renderer = scene.world.Get<ll::Renderer>();
   if (auto problem = renderer.Attach(&scene.backend); !problem.empty()) return state.SkipWithError(problem.c_str());
-  renderer.RenderPhase();
+  renderer.RunPhase(scene.world.Time());
   long long before = bench::allocations.load();
-  for (auto _ : state) renderer.RenderPhase();
+  for (auto _ : state) renderer.RunPhase(scene.world.Time());
   state.counters["allocs/frame"] =
       static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations());
   renderer.Attach(nullptr);

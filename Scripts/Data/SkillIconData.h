@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "Scripts/Data/SkillIconType.h"
-#include "platform/render/Sprite.h"
+#include "platform/sprite/Sprite.h"
 
 /// The picture of one kind of skill icon.
 struct SkillIconInfo {

@@ -14,12 +14,13 @@ class EntityManager : public ll::Component {
  public:
   using EntityList = std::vector<ll::Ref<Entity>>;
 
-  static EntityList entities;      // registration order
   static bool EntityUpdating;      // true while the match runs
   static Team _loseTeam;           // loser named by the most recent end report
 
   /// Destroys every active combatant in the scene, empties the registry, marks the match running.
   static void Init();
+  /// The registered combatants, in registration order; only AddEntity and RemoveEntity change it.
+  static const EntityList& Entities() { return entities; }
   /// Appends without a duplicate check.
   static void AddEntity(Entity& entity);
   /// Removes the first occurrence, if any.
@@ -49,6 +50,7 @@ class EntityManager : public ll::Component {
 
  private:
   static void Rebuild();
+  static EntityList entities;  // registration order
   // Per-team views of `entities`, kept in step with it so that queries allocate nothing.
   static EntityList attackableOf_[2];
   static EntityList scratch_;

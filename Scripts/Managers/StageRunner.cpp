@@ -9,10 +9,18 @@
 #include "Scripts/UI/TextSpawner.h"
 #include "platform/core/World.h"
 
+namespace {
+
+// The smaller of the highest stage and the one after `stage`, without stepping past the largest
+// int when an authored record holds it.
+int NextStage(int stage, int highest) { return stage >= highest ? highest : stage + 1; }
+
+}  // namespace
+
 void StageRunner::Start() {
   if (SoundManager::Instance) SoundManager::Instance->PlayBGM("IngameBGM");
   StartGame();
-  restartButton->onClick.AddListener([this] { StartGame(); });
+  restartButton->onClick.AddListener(this, [this] { StartGame(); });
 }
 
 void StageRunner::StartGame() {
@@ -34,6 +42,9 @@ void StageRunner::StartGame() {
   const StageWaveInfo* waves = info->stageWaveData ? &info->stageWaveData->GetData() : nullptr;
   bossSpawner->Init(waves, *attackPosition, info->AttackStartDelay, *skillIconUI);
   playerFieldSpawner->SpawnPlayerField(*info->playerFieldData, *attackPosition, *moveWall);
+  cellPads->Init(*mergeGridData);
+  cellSpawner->Init(*cellPads, *playerEntitySpawner, *mergeGridData);
+  buttonSpawner->Init(*info, *ingameCost, *cellPads);
   ingameTimer->Init(info->FightTime);
 }
 
@@ -57,7 +68,8 @@ void StageRunner::EndGame() {
   if (TextSpawner::Instance) TextSpawner::Instance->Spawn(TextType::Toast, lost ? "LOSE" : "WIN");
   if (SoundManager::Instance) SoundManager::Instance->PlaySFX(lost ? SoundType::Lose : SoundType::Victory);
   if (!lost)
-    Progress().SelectStage = isTest ? selectStage : std::min(stageEntityData->GetMaxStage(), Progress().SelectStage + 1);
+    Progress().SelectStage = isTest ? selectStage : NextStage(Progress().SelectStage, stageEntityData->GetMaxStage());
+  cellSpawner->DestroyAll();
   StartRoutine(StartDelay());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "Scripts/Data/HpData.h"
-#include "platform/render/Sprite.h"
+#include "platform/sprite/Sprite.h"
 
 /// A tower description; nothing in the game builds a tower from it.
 struct TowerInfo {

@@ -7,12 +7,12 @@
 
 namespace ll {
 
-void Animation::AnimationPhase(float scaledDelta) {
+void Animation::RunPhase(const FrameTime& time) {
   // Events may create animators; those join from the next frame.
   std::size_t count = animators_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Animator* a = animators_[i];
-    if (!a->Object().IsDestroyed() && a->Object().ActiveInHierarchy()) a->Advance(scaledDelta);
+    if (!a->Object().IsDestroyed() && a->Object().ActiveInHierarchy()) a->Advance(time.delta);
   }
 }
 

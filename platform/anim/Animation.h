@@ -12,8 +12,11 @@ class World;
 /// (world.Get<Animation>()).
 class Animation : public FrameSystem {
  public:
+  static constexpr FramePhase kPhase = FramePhase::Animation;
+
   explicit Animation(World&) {}
-  void AnimationPhase(float scaledDelta) override;
+  /// Advances every live, active animator by the frame's scaled delta.
+  void RunPhase(const FrameTime& time) override;
 
   /// Called by Animator's creation step and destructor.
   void Add(Animator& animator) { animators_.push_back(&animator); }

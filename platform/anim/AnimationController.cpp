@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 
 #include "platform/content/TypeRegistry.h"
-#include "platform/render/Sprite.h"  // the sprite reference needs the complete type for its id check
+#include "platform/sprite/Sprite.h"  // the sprite reference needs the complete type for its id check
 
 namespace ll {
 

@@ -31,7 +31,7 @@ float Audio::GroupVolume(const AudioGroup* group) const {
 
 void Audio::SetGroupVolume(const AudioGroup& group, float volume) { groupVolumes_[&group] = std::clamp(volume, 0.f, 1.f); }
 
-void Audio::AnimationPhase(float) {
+void Audio::RunPhase(const FrameTime&) {
   // Volumes are plain fields the game may change at any time; a frame's delay is not heard.
   for (auto* source : sources_)
     if (source->IsPlaying()) backEnd_->SetVolume(source->Voice(), source->EffectiveVolume());

@@ -17,6 +17,8 @@ class World;
 /// run-time group volumes and the live sources. Reach it with `world.Get<ll::Audio>()`.
 class Audio : public FrameSystem {
  public:
+  static constexpr FramePhase kPhase = FramePhase::Audio;
+
   explicit Audio(World& world);
   ~Audio() override;
 
@@ -32,7 +34,7 @@ class Audio : public FrameSystem {
   void SetGroupVolume(const AudioGroup& group, float volume);
 
   /// Keeps every playing voice at its source's effective volume.
-  void AnimationPhase(float scaledDelta) override;
+  void RunPhase(const FrameTime&) override;
 
   // Used by AudioSource.
   AudioBackEnd& BackEnd() { return *backEnd_; }

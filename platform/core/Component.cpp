@@ -10,6 +10,4 @@ RoutineHandle Component::StartRoutine(Routine routine) { return GetWorld().Start
 
 void Component::StopRoutine(RoutineHandle handle) { GetWorld().StopRoutine(handle); }
 
-void Component::StopAllRoutines() { GetWorld().StopRoutinesOf(*this); }
-
 }  // namespace ll

@@ -33,7 +33,6 @@ class Component {
   /// stopped, or this component's object is removed.
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle handle);
-  void StopAllRoutines();
 
  private:
   friend class World;

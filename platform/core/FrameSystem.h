@@ -1,18 +1,30 @@
 #pragma once
+#include <cstddef>
+
+#include "platform/core/Time.h"
 
 namespace ll {
 
-/// A platform subsystem that takes part in the frame (input, animation, rendering, ...).
-/// The World owns each one, creates it on first use and calls the phases in creation order.
-class FrameSystem {
+/// A platform subsystem the World owns: made on first use (world.Get<S>()), destroyed with it.
+class Subsystem {
  public:
-  virtual ~FrameSystem() = default;
-  /// Deliver pointer events queued since the last frame.
-  virtual void PointerPhase() {}
-  /// Advance by the scaled delta and fire what is due.
-  virtual void AnimationPhase(float /*scaledDelta*/) {}
-  /// Draw the frame.
-  virtual void RenderPhase() {}
+  virtual ~Subsystem() = default;
+};
+
+/// The frame's subsystem phases. World::Step runs them at fixed places of the frame; each is the
+/// phase of the one subsystem it names, and does nothing in a world that has not made it.
+enum class FramePhase {
+  PointerInput,  // deliver the pointer events queued since the last frame
+  Animation,     // advance the state machines by the scaled delta and fire their events
+  Audio,         // bring the playing voices to their sources' volumes
+  Render,        // draw and present what the frame left
+};
+inline constexpr std::size_t kFramePhaseCount = 4;
+
+/// A subsystem that runs one phase of the frame, named by its `static constexpr FramePhase kPhase`.
+class FrameSystem : public Subsystem {
+ public:
+  virtual void RunPhase(const FrameTime& time) = 0;
 };
 
 }  // namespace ll

@@ -6,6 +6,8 @@
 
 namespace ll {
 
+class World;
+
 /// `co_await Wait{s}` resumes in the first later frame whose scaled clock reached now + s.
 /// Keep awaitables trivial: g++ 12 destroys non-trivial temporaries in a co_await operand twice.
 struct Wait {
@@ -25,6 +27,7 @@ struct RoutineHandle {
 class Routine {
  public:
   struct promise_type {
+    World* world = nullptr;     // its owner's, set when it starts; waits read its clocks
     double wakeAtClock = 0;     // scaled clock the wait runs to
     std::int64_t wakeFrame = 0; // earliest frame it may resume in
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "platform/core/ObjectSlots.h"
@@ -12,6 +14,12 @@ namespace ll {
 
 namespace {
 World* gCurrent = nullptr;
+
+[[noreturn]] void Fatal(const char* what) {
+  std::fprintf(stderr, "fatal: %s\n", what);
+  std::abort();
+}
+
 // Clocks are sums of float deltas; a wait of exactly 2 s must not slip a frame on rounding.
 constexpr double kClockEpsilon = 1e-6;
 }  // namespace
@@ -41,20 +49,32 @@ World& World::Current() {
   return *gCurrent;
 }
 
-bool World::HasCurrent() { return gCurrent != nullptr; }
-
 // One frame, in a fixed order that tests and replays rely on.
 void World::Step(double realDelta) {
-  AdvanceClocks(realDelta);                                     // everything below reads this frame's clocks
-  for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->PointerPhase();  // input as it arrived
-  RunFirstFrameSteps();                                         // objects created last frame get ready
-  RunPerFrameSteps();                                           // the game's logic
-  ResumeDueRoutines();                                          // waits that ended by this frame's clock
-  for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->AnimationPhase(time_.delta);  // hits land here
-  RemoveDestroyedObjects();                                     // deferred so refs stay valid during the frame
-  LoadRequestedScene();                                         // a load replaces the scene between frames
-  if (store_) store_->Flush();                                  // at most one write a frame, only if changed
-  for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->RenderPhase();  // what the frame left
+  if (stepping_) Fatal("World::Step called from inside a step (the world is locked while it steps)");
+  stepping_ = true;
+  AdvanceClocks(realDelta);               // everything below reads this frame's clocks
+  RunPhase(FramePhase::PointerInput);     // input as it arrived, before the logic that reads it
+  RunFirstFrameSteps();                   // objects created last frame get ready
+  RunPerFrameSteps();                     // the game's logic
+  ResumeDueRoutines();                    // waits that ended by this frame's clock
+  RunPhase(FramePhase::Animation);        // state machine events land their hits here
+  RunPhase(FramePhase::Audio);            // after every change of volume the frame made
+  RemoveDestroyedObjects();               // deferred so refs stay valid during the frame
+  LoadRequestedScene();                   // a load replaces the scene between frames
+  if (store_) store_->Flush();            // at most one write a frame, only if changed
+  RunPhase(FramePhase::Render);           // what the frame left
+  stepping_ = false;
+}
+
+void World::JoinPhase(FramePhase phase, FrameSystem& system) {
+  FrameSystem*& slot = phases_[static_cast<std::size_t>(phase)];
+  if (slot) Fatal("two subsystems claim one frame phase");
+  slot = &system;
+}
+
+void World::RunPhase(FramePhase phase) {
+  if (FrameSystem* system = phases_[static_cast<std::size_t>(phase)]) system->RunPhase(time_);
 }
 
 void World::AdvanceClocks(double realDelta) {
@@ -180,14 +200,14 @@ void World::SetAnalytics(AnalyticsOutbox* outbox) {
 // --- routines ---
 
 std::suspend_always Routine::promise_type::await_transform(Wait wait) {
-  const FrameTime& t = World::Current().Time();
+  const FrameTime& t = world->Time();
   wakeAtClock = t.scaledTime + wait.seconds;
   wakeFrame = t.frame + 1;
   return {};
 }
 
 std::suspend_always Routine::promise_type::await_transform(NextFrame) {
-  const FrameTime& t = World::Current().Time();
+  const FrameTime& t = world->Time();
   wakeAtClock = -std::numeric_limits<double>::infinity();
   wakeFrame = t.frame + 1;
   return {};
@@ -195,7 +215,8 @@ std::suspend_always Routine::promise_type::await_transform(NextFrame) {
 
 RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
   // A deque keeps records in place while a routine's first part starts further routines.
-  auto& record = routines_.emplace_back(RoutineRecord{nextRoutineId_++, routine.Release(), &owner, owner.Object().Handle()});
+  auto& record = routines_.emplace_back(RoutineRecord{nextRoutineId_++, routine.Release(), &owner});
+  record.handle.promise().world = this;
   RoutineHandle handle{record.id};
   Resume(record);
   return handle;
@@ -208,11 +229,6 @@ void World::StopRoutine(RoutineHandle handle) {
       if (!r.running) EndRoutine(r);  // a running one ends when it next suspends
       return;
     }
-}
-
-void World::StopRoutinesOf(const Component& owner) {
-  for (auto& r : routines_)
-    if (r.owner == &owner && r.handle) StopRoutine(RoutineHandle{r.id});
 }
 
 std::size_t World::RunningRoutines() const {

@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -34,10 +36,10 @@ class World {
   World& operator=(const World&) = delete;
 
   static World& Current();
-  static bool HasCurrent();
 
   // --- frame ---
   /// Runs one frame of `realDelta` seconds (clamped to FrameTime::kMaxDelta).
+  /// Warning: the world is locked while it steps; a Step from inside one stops the program.
   void Step(double realDelta);
   const FrameTime& Time() const { return time_; }
   void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
@@ -83,7 +85,6 @@ class World {
   // --- routines (used through Component) ---
   RoutineHandle StartRoutine(Component& owner, Routine routine);
   void StopRoutine(RoutineHandle handle);
-  void StopRoutinesOf(const Component& owner);
   std::size_t RunningRoutines() const;
 
   // --- services ---
@@ -106,14 +107,15 @@ class World {
   bool IsEditor() const { return isEditor_; }
   void SetEditor(bool editor) { isEditor_ = editor; }
 
-  /// The world's instance of a platform subsystem, created on first use.
+  /// The world's instance of a platform subsystem, created on first use; one that runs a frame
+  /// phase takes its place in the frame from then on.
   template <class S>
   S& Get() {
     auto it = systems_.find(typeid(S));
     if (it != systems_.end()) return static_cast<S&>(*it->second);
     auto system = std::make_unique<S>(*this);
     S& ref = *system;
-    systemOrder_.push_back(system.get());
+    if constexpr (std::is_base_of_v<FrameSystem, S>) JoinPhase(S::kPhase, ref);
     systems_.emplace(typeid(S), std::move(system));
     return ref;
   }
@@ -131,12 +133,13 @@ class World {
     std::uint64_t id;
     Routine::Handle handle;
     Component* owner;
-    ObjectHandle ownerObject;
     bool running = false;
     bool stopped = false;
   };
 
   void AdvanceClocks(double realDelta);
+  void JoinPhase(FramePhase phase, FrameSystem& system);
+  void RunPhase(FramePhase phase);
   void RunFirstFrameSteps();
   void RunPerFrameSteps();
   void ResumeDueRoutines();
@@ -168,8 +171,9 @@ class World {
   std::deque<RoutineRecord> routines_;  // start order
   std::uint64_t nextRoutineId_ = 1;
 
-  std::unordered_map<std::type_index, std::unique_ptr<FrameSystem>> systems_;
-  std::vector<FrameSystem*> systemOrder_;
+  bool stepping_ = false;
+  std::unordered_map<std::type_index, std::unique_ptr<Subsystem>> systems_;
+  std::array<FrameSystem*, kFramePhaseCount> phases_{};
 };
 
 }  // namespace ll

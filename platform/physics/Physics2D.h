@@ -19,7 +19,7 @@ enum class BroadPhaseKind { Scan, Grid };
 /// Warning: positions and radii are read once a frame, at the first query (and again after
 /// colliders were added or removed); call SyncTransforms() to see moves made since within the same
 /// frame. Whether a collider is active or destroyed is always taken as it stands.
-class Physics2D : public FrameSystem {
+class Physics2D : public Subsystem {
  public:
   explicit Physics2D(World& world);
   ~Physics2D() override;

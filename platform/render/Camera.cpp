@@ -1,8 +1,8 @@
 #include "platform/render/Camera.h"
 
+#include "platform/core/Canvas.h"
 #include "platform/core/World.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Screen.h"
 
 namespace ll {
 

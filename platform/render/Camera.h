@@ -2,7 +2,7 @@
 #include "platform/content/Codec.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/ui/Rect.h"
+#include "platform/core/Rect.h"
 
 namespace ll {
 

@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/render/Screen.h"
+#include "platform/core/Canvas.h"
 
 namespace ll {
 

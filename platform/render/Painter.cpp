@@ -6,8 +6,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/render/Screen.h"
-#include "platform/render/Sprite.h"
+#include "platform/core/Canvas.h"
+#include "platform/sprite/Sprite.h"
 
 namespace ll {
 

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "platform/core/Math.h"
+#include "platform/core/Rect.h"
 #include "platform/render/SpriteTextures.h"
 #include "platform/render/TextTextures.h"
-#include "platform/ui/Rect.h"
 
 struct SDL_Renderer;
 

@@ -37,7 +37,7 @@ std::string Renderer::DrawOnce(RenderBackend& target) {
   return {};
 }
 
-void Renderer::RenderPhase() {
+void Renderer::RunPhase(const FrameTime&) {
   if (!backend_) return;
   Draw(*painter_);
   backend_->Present();

@@ -20,6 +20,8 @@ class Painter;
 /// creation order), the particles, then the interface on top in hierarchy order.
 class Renderer : public FrameSystem {
  public:
+  static constexpr FramePhase kPhase = FramePhase::Render;
+
   explicit Renderer(World& world);
   ~Renderer() override;
 
@@ -33,7 +35,7 @@ class Renderer : public FrameSystem {
   void SetFontFiles(FontFiles fonts) { fonts_ = std::move(fonts); }
 
   /// Draws and presents the frame when a back end is attached.
-  void RenderPhase() override;
+  void RunPhase(const FrameTime&) override;
 
   /// The drawn components announce themselves in their creation step and leave in their destructor.
   void Add(SpriteRenderer& sprite) { sprites_.push_back(&sprite); }

@@ -2,18 +2,15 @@
 #include <optional>
 #include <utility>
 
+#include "platform/core/Canvas.h"
 #include "platform/core/FrameSystem.h"
 
 namespace ll {
 
 class World;
 
-/// The design canvas every screen position is measured on: pixels, origin bottom left, y up.
-inline constexpr int kCanvasWidth = 1080;
-inline constexpr int kCanvasHeight = 1920;
-
 /// Facts about the screen the game draws on, and the window size it asks for.
-class Screen : public FrameSystem {
+class Screen : public Subsystem {
  public:
   struct Resolution {
     int width;

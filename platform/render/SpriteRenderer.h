@@ -2,7 +2,7 @@
 #include "platform/content/Codec.h"
 #include "platform/core/Component.h"
 #include "platform/core/Visual.h"
-#include "platform/render/Sprite.h"
+#include "platform/sprite/Sprite.h"
 
 namespace ll {
 

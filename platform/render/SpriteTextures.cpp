@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/render/Sprite.h"
+#include "platform/sprite/Sprite.h"
 
 namespace ll {
 

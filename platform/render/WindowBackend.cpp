@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/render/Screen.h"
+#include "platform/core/Canvas.h"
 
 namespace ll {
 

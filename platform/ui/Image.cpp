@@ -1,6 +1,6 @@
 #include "platform/ui/Image.h"
 
-#include "platform/render/Sprite.h"
+#include "platform/sprite/Sprite.h"
 
 namespace ll {
 

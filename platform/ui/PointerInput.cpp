@@ -25,7 +25,7 @@ float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 }  // namespace
 
-void PointerInput::PointerPhase() {
+void PointerInput::RunPhase(const FrameTime&) {
   // Events that handlers queue while these are delivered wait for the next frame.
   delivering_.swap(queue_);
   for (const Raw& raw : delivering_) {

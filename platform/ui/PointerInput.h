@@ -14,6 +14,7 @@ class World;
 /// Reach it with world.Get<PointerInput>(). The mouse is finger 0.
 class PointerInput : public FrameSystem {
  public:
+  static constexpr FramePhase kPhase = FramePhase::PointerInput;
   /// Distance in canvas pixels a press must move before it becomes a drag.
   static constexpr float kDragThreshold = 10;
 
@@ -30,7 +31,7 @@ class PointerInput : public FrameSystem {
   int TouchCount() const { return static_cast<int>(pointers_.size()); }
 
   /// Delivers the queued events: presses, drags, drops (before the drag's end) and clicks.
-  void PointerPhase() override;
+  void RunPhase(const FrameTime&) override;
 
  private:
   enum class Kind { Down, Move, Up };

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Canvas.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/Screen.h"
 
 namespace ll {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/content/Codec.h"
 #include "platform/core/Component.h"
-#include "platform/ui/Rect.h"
+#include "platform/core/Rect.h"
 
 namespace ll {
 

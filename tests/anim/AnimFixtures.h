@@ -10,7 +10,7 @@
 #include "platform/content/ObjectTree.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/World.h"
-#include "platform/render/Sprite.h"
+#include "platform/sprite/Sprite.h"
 #include "tests/support/TempContent.h"
 
 namespace animtest {

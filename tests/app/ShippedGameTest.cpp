@@ -23,7 +23,7 @@ std::size_t Find(const std::vector<std::string>& lines, std::size_t from, std::i
 
 TEST(ShippedGame, AStageLostOnTimeStartsAgainTwoSecondsLater) {
   lastline::Options options;
-  options.content = LASTLINE_DEFAULT_CONTENT;
+  options.content = LASTLINE_SHIPPED_CONTENT;
   test::TempDir data;
   options.dataDir = data.Path();
   options.trace = true;

@@ -137,7 +137,7 @@ TEST_F(BossBody, ATemplateWithoutABossIsLoggedAndLeavesNothingBehind) {
   Run(1);
   EXPECT_EQ(errorLines, std::vector<std::string>{"BossSpawner.Spawn() : the boss template has no Boss"});
   EXPECT_TRUE(world->FindAll<::Boss>().empty());
-  EXPECT_EQ(EntityManager::entities.size(), 1u);  // the field alone
+  EXPECT_EQ(EntityManager::Entities().size(), 1u);  // the field alone
 }
 
 }  // namespace

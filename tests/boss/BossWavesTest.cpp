@@ -81,7 +81,7 @@ TEST_F(Waves, AWaveSpawnsItsEntriesInOrderTwoTenthsApartAndSkipsEmptyOnes) {
   ASSERT_EQ(bosses.size(), 3u);
   EXPECT_FLOAT_EQ(bosses[0]->col->radius, 2);  // registration order is spawn order: two of b/boss, then b/big
   EXPECT_FLOAT_EQ(bosses[2]->col->radius, 3);
-  EXPECT_EQ(EntityManager::entities.size(), 4u);  // with the field
+  EXPECT_EQ(EntityManager::Entities().size(), 4u);  // with the field
 }
 
 TEST_F(Waves, APausedGameHoldsTheClockAndTheSpawning) {

@@ -27,7 +27,7 @@ TEST_F(RegistryWithBosses, DeadBossSendsOnlyTheFirstRegisteredBossIntoItsDeath) 
   Load({});
   StartStage();
   EntityManager::DeadBoss();  // none yet: nothing happens
-  EXPECT_EQ(EntityManager::entities.size(), 1u);
+  EXPECT_EQ(EntityManager::Entities().size(), 1u);
   ::Boss& first = SpawnBoss();
   ::Boss& second = SpawnBoss();
   ll::Ref<::Boss> body = &first;

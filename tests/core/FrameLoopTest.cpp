@@ -80,6 +80,66 @@ TEST_F(FrameLoop, DeltaIsClampedAndScaled) {
   EXPECT_EQ(world.Time().frame, 2);
 }
 
+const char* PhaseName(ll::FramePhase phase) {
+  switch (phase) {
+    case ll::FramePhase::PointerInput: return "pointer input";
+    case ll::FramePhase::Animation: return "animation";
+    case ll::FramePhase::Audio: return "audio";
+    case ll::FramePhase::Render: return "render";
+  }
+  return "?";
+}
+
+// Stands in for the subsystem of phase P and notes when the world runs it, with how many objects
+// are left at that point.
+template <ll::FramePhase P, int kVariant = 0>
+class PhaseNote : public ll::FrameSystem {
+ public:
+  static constexpr ll::FramePhase kPhase = P;
+  explicit PhaseNote(ll::World& world) : world_(world) {}
+  void RunPhase(const ll::FrameTime&) override {
+    Events().push_back(std::string(PhaseName(P)) + " with " + std::to_string(world_.ObjectCount()) + " objects");
+  }
+
+ private:
+  ll::World& world_;
+};
+
+TEST_F(FrameLoop, PhasesRunWhereStepPutsThemWhicheverSubsystemCameFirst) {
+  ll::World world;
+  world.Get<PhaseNote<ll::FramePhase::Render>>();
+  world.Get<PhaseNote<ll::FramePhase::Audio>>();
+  world.Get<PhaseNote<ll::FramePhase::Animation>>();
+  world.Get<PhaseNote<ll::FramePhase::PointerInput>>();
+  auto& owner = AddProbe(world, "owner");
+  auto& doomed = world.CreateObject("doomed");
+  owner.onUpdate = [&](Probe& self) { self.GetWorld().Destroy(doomed); };
+  auto routine = []() -> ll::Routine {
+    co_await ll::NextFrame{};
+    Events().push_back("routine");
+  };
+  owner.StartRoutine(routine());
+  Events().clear();
+
+  world.Step(0.1);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"pointer input with 2 objects", "start owner", "update owner", "routine",
+                                                "animation with 2 objects", "audio with 2 objects",
+                                                "render with 1 objects"}));
+}
+
+TEST(FrameLoopDeath, TheWorldIsLockedWhileItSteps) {
+  ll::World world;
+  auto& probe = world.CreateObject("reentrant").AddComponent<Probe>();
+  probe.onUpdate = [](Probe& self) { self.GetWorld().Step(0.1); };
+  EXPECT_DEATH(world.Step(0.1), "World::Step called from inside a step");
+}
+
+TEST(FrameLoopDeath, APhaseHasOneSubsystem) {
+  ll::World world;
+  world.Get<PhaseNote<ll::FramePhase::Audio>>();
+  EXPECT_DEATH((world.Get<PhaseNote<ll::FramePhase::Audio, 1>>()), "two subsystems claim one frame phase");
+}
+
 TEST_F(FrameLoop, FindAllSeesOnlyActiveComponentsInCreationOrder) {
   ll::World world;
   auto& a = AddProbe(world, "a");

@@ -133,4 +133,25 @@ TEST(Routine, RoutinesResumeInStartOrderAfterPerFrameSteps) {
   EXPECT_EQ(test::Events(), (std::vector<std::string>{"update owner", "first", "second"}));
 }
 
+// A world that is not the newest (a balancing run beside the game, say) still times its
+// routines by its own clocks.
+TEST(Routine, WaitsRunOnTheOwnersWorldNotTheNewest) {
+  ll::World own;
+  ll::World newer;
+  for (int i = 0; i < 600; ++i) newer.Step(1.0 / 60);  // ten seconds and 600 frames ahead
+  auto& owner = own.CreateObject("owner").AddComponent<Probe>();
+  std::vector<double> times;
+  auto routine = [](ll::World& w, std::vector<double>& out) -> ll::Routine {
+    co_await ll::NextFrame{};
+    out.push_back(w.Time().unscaledTime);
+    co_await ll::Wait{1};
+    out.push_back(w.Time().unscaledTime);
+  };
+  owner.StartRoutine(routine(own, times));
+  for (int i = 0; i < 120; ++i) own.Step(1.0 / 60);
+  ASSERT_EQ(times.size(), 2u);
+  EXPECT_NEAR(times[0], 1.0 / 60, 1e-6);
+  EXPECT_NEAR(times[1], 1.0 / 60 + 1, 1.0 / 60 + 1e-6);
+}
+
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(Registry, LoopReReadsTheLengthWhileEntriesLeaveAndJoin) {
   Add("c");
   a.onLogic = [](Fighter& self) { EntityManager::RemoveEntity(self); };  // "b" moves into a's index
   Fighter* late = nullptr;
-  EntityManager::entities[2]->Object().GetComponent<Fighter>()->onLogic = [&](Fighter&) {
+  EntityManager::Entities()[2]->Object().GetComponent<Fighter>()->onLogic = [&](Fighter&) {
     if (!late) late = &Add("late");
   };
   world.Step(0.1);
@@ -61,7 +61,7 @@ TEST_F(Registry, FirstFrameRegistersOnlyWhatIsNotRegisteredYet) {
   Add("spawned");                            // registered by its spawner
   Add("placed", Team::Player, false);        // placed by hand
   world.Step(0.1);
-  ASSERT_EQ(EntityManager::entities.size(), 2u);
+  ASSERT_EQ(EntityManager::Entities().size(), 2u);
   EXPECT_EQ(log, (std::vector<std::string>{"spawned", "placed"}));
 }
 
@@ -70,7 +70,7 @@ TEST_F(Registry, InitDestroysEveryCombatantAndRestartsTheMatch) {
   ll::Ref<Fighter> stray = &Add("stray", Team::Enemy, false);
   EntityManager::EndGame(Team::Enemy);
   EntityManager::Init();
-  EXPECT_TRUE(EntityManager::entities.empty());
+  EXPECT_TRUE(EntityManager::Entities().empty());
   EXPECT_FALSE(EntityManager::IsEnd());
   EXPECT_FALSE(EntityManager::IsLose());  // the last report stays until a new one
   world.Step(0.1);

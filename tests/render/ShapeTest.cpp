@@ -1,7 +1,7 @@
 // Procedural sprite shapes: where they are filled, where they are empty, at any drawn size.
 #include <gtest/gtest.h>
 
-#include "platform/render/Sprite.h"
+#include "platform/sprite/Sprite.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include "platform/render/Sprite.h"
+#include "platform/sprite/Sprite.h"
 #include "tests/render/RenderSupport.h"
 
 namespace {

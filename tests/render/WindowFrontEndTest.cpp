@@ -9,6 +9,7 @@
 
 #include "app/WindowFrontEnd.h"
 #include "platform/render/Screen.h"
+#include "platform/render/WindowFrame.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEvent.h"
 #include "platform/ui/RectTransform.h"
@@ -132,6 +133,29 @@ TEST(RenderWindowFrontEnd, ResolutionRequestResizesTheWindow) {
   ASSERT_EQ(lastline::RunWindow(world, 0.2, 540, 960), 0);
   EXPECT_EQ(resizer.width, 600);
   EXPECT_EQ(resizer.height, 800);
+}
+
+// What a browser's frame callback would do: one call, one frame, and the caller decides when the
+// next comes. A closed window takes no further steps.
+TEST(RenderWindowFrontEnd, OneFrameACallUntilTheWindowCloses) {
+  ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+  ll::World world;
+  Pad& pad = MakePad(world);
+  ll::WindowFrame frame(world, "Last Line", 1080, 960);
+  ASSERT_EQ(frame.Problem(), "");
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(frame.RunOneFrame());
+  EXPECT_EQ(world.Time().frame, 3);
+  EXPECT_EQ(pad.frames, 3);
+
+  EXPECT_TRUE(frame.RunOneFrame());  // the pad sent its click and tap in the third frame
+  EXPECT_EQ(pad.presses.size(), 2u);
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_FALSE(frame.RunOneFrame());
+  EXPECT_FALSE(frame.RunOneFrame());
+  EXPECT_EQ(world.Time().frame, 4);
 }
 
 TEST(RenderWindowFrontEnd, NoDisplayIsSaidPlainly) {

@@ -146,7 +146,7 @@ TEST_F(UiPointer, ADisabledButtonIgnoresPressesAndSwallowsTheirClicks) {
   panel.AddComponent<uitest::ClickCatcher>();
   auto& button = Element(world, "Buy", {{100, 100}, {200, 200}}, &panel).AddComponent<ll::Button>();
   int clicks = 0;
-  button.onClick.AddListener([&] { ++clicks; });
+  button.onClick.AddListener(button, [&] { ++clicks; });
 
   uitest::Tap(world, {150, 150});
   EXPECT_EQ(clicks, 1);

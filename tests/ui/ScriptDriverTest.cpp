@@ -31,7 +31,7 @@ TEST(UiScript, EveryBadLineIsReportedWithItsNumber) {
       {"1 pointer sideways 10 20", "play.txt:2: unknown pointer action \"sideways\" (expected down, move or up)"},
       {"1 pointer move 10 north", "play.txt:2: \"north\" is not a number"},
       {"1 touch left", "play.txt:2: expected touch down|up"},
-      {"1 press", "play.txt:2: expected press OBJECT-PATH"},
+      {"1 press", "play.txt:2: expected press OBJECT-ID-OR-PATH"},
   };
   for (const Case& c : cases) {
     lastline::ScriptDriver driver;
@@ -64,7 +64,7 @@ class UiScriptRun : public ::testing::Test {
     auto& canvas = world.CreateObject("Canvas");
     auto& hud = world.CreateObject("Hud", &canvas);
     restart = &uitest::Element(world, "Restart", {{400, 400}, {600, 500}}, &hud).AddComponent<ll::Button>();
-    restart->onClick.AddListener([this] { clickedAt.push_back(world.Time().frame); });
+    restart->onClick.AddListener(restart, [this] { clickedAt.push_back(world.Time().frame); });
     uitest::Element(world, "Cell", {{0, 900}, {100, 1000}}).AddComponent<uitest::Draggable>();
     uitest::Element(world, "Pad", {{500, 900}, {700, 1100}}).AddComponent<uitest::DropCatcher>();
   }

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/content/ContentDb.h"
+#include "platform/core/Rect.h"
 #include "platform/core/World.h"
 #include "platform/ui/PointerEvent.h"
-#include "platform/ui/Rect.h"
 #include "tests/support/TempContent.h"
 
 namespace uitest {

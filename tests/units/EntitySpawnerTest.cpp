@@ -35,7 +35,7 @@ TEST_F(UnitsSpawner, ABurstPlacesSpawnCountUnitsATenthOfASecondApart) {
     Spawner().Spawn(Record("u/sword"), 1);
     Run(60);
     EXPECT_EQ(SpawnFrames(), c.frames);
-    EXPECT_EQ(EntityManager::entities.size(), c.frames.size());  // each once: the first frame adds nothing
+    EXPECT_EQ(EntityManager::Entities().size(), c.frames.size());  // each once: the first frame adds nothing
     EXPECT_EQ(StateEntries("Run", "/Body"), static_cast<int>(c.frames.size()));
     EXPECT_EQ(world->RunningRoutines(), 0u);
   }
@@ -114,7 +114,7 @@ TEST_F(UnitsSpawner, ALaneTheSpawnerLacksIsLoggedAndSpawnsNothing) {
     EXPECT_EQ(errorLines,
               (std::vector<std::string>{"EntitySpawner.Spawn() : spawnPoint " + std::to_string(padIndex) + " is not exist"}));
     EXPECT_TRUE(SpawnFrames().empty());
-    EXPECT_TRUE(EntityManager::entities.empty());
+    EXPECT_TRUE(EntityManager::Entities().empty());
   }
 }
 

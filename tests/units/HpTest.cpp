@@ -90,10 +90,10 @@ TEST_F(UnitsHealth, DeathLeavesTheRegistryThenPlaysDeadWaitsAndBuries) {
   Unit& unit = Unit10();
   ll::Ref<Unit> body = &unit;
   Run(1);
-  ASSERT_EQ(EntityManager::entities.size(), 1u);  // its first frame added no second entry
+  ASSERT_EQ(EntityManager::Entities().size(), 1u);  // its first frame added no second entry
   unit.GetDamage(10);
   Run(1);
-  EXPECT_TRUE(EntityManager::entities.empty());
+  EXPECT_TRUE(EntityManager::Entities().empty());
   EXPECT_EQ(StateEntries("Dead", "/Body"), 1);
   std::int64_t diedAt = world->Time().frame;
   world->SetTimeScale(0);  // a paused game holds the wait
@@ -120,7 +120,7 @@ TEST_F(UnitsHealth, WithoutAnAnimatorTheDeathStillEndsInEffectSoundAndRemoval) {
   ll::Ref<FixtureEnemy> body = &enemy;
   Run(1);
   enemy.TestDead(enemy);  // the hand-made death, the same as the logic step's
-  EXPECT_TRUE(EntityManager::entities.empty());
+  EXPECT_TRUE(EntityManager::Entities().empty());
   enemy.Object().SetPosition({4, 6, 0});  // the effect plays where the body is at the end
   Run(40);
   EXPECT_FALSE(body);

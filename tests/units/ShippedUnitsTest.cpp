@@ -15,7 +15,7 @@ namespace {
 class UnitsShippedContent : public ::testing::Test {
  protected:
   void SetUp() override {
-    db = lastline::LoadContent(LASTLINE_DEFAULT_CONTENT, errors);
+    db = lastline::LoadContent(LASTLINE_SHIPPED_CONTENT, errors);
     ASSERT_FALSE(errors.HasErrors()) << errors.All().front().ToString();
     world.SetContent(db.get());
     for (const ll::AssetEntry* entry : db->AllOf<EntityData>())

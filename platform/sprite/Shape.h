@@ -5,7 +5,7 @@
 
 #include "platform/content/Codec.h"
 #include "platform/core/Math.h"
-#include "platform/render/Bitmap.h"
+#include "platform/sprite/Bitmap.h"
 
 namespace ll {
 

@@ -1,4 +1,4 @@
-#include "platform/render/Shape.h"
+#include "platform/sprite/Shape.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 #include <optional>
 
 #include "platform/core/Math.h"
-#include "platform/render/Bitmap.h"
-#include "platform/render/Shape.h"
+#include "platform/sprite/Bitmap.h"
+#include "platform/sprite/Shape.h"
 
 namespace ll {
 

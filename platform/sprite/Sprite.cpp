@@ -1,4 +1,4 @@
-#include "platform/render/Sprite.h"
+#include "platform/sprite/Sprite.h"
 
 #include <SDL.h>
 

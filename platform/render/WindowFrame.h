@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace ll {
+
+class Screen;
+class WindowBackend;
+class WindowInput;
+class World;
+
+/// The window back end's frame: SDL's video start-up, the window drawing the world's frames, the
+/// event pump (closing, mouse and touch, resolution requests) and the frame pacing, in one place.
+/// RunOneFrame never waits, so a native loop and a browser's frame callback drive the same frame.
+/// Warning: the world must outlive the frame; one window at a time (it owns SDL's video subsystem).
+class WindowFrame {
+ public:
+  /// Starts SDL's video and opens a width × height window the world draws into; see Problem().
+  WindowFrame(World& world, const char* title, int width, int height);
+  ~WindowFrame();
+  WindowFrame(const WindowFrame&) = delete;
+  WindowFrame& operator=(const WindowFrame&) = delete;
+
+  /// Empty when the window is up; else why there is none (nothing is started then).
+  const std::string& Problem() const { return problem_; }
+  /// Pumps the window's events, then steps the world by the real time since the last frame (its
+  /// render phase draws and presents). False, with no step, once the window has been closed.
+  bool RunOneFrame();
+  /// Sleeps out the rest of the frame begun last at the world's target frame rate (60 when it sets
+  /// none); what a native loop does between frames, where vsync alone may not hold it back.
+  void WaitForNextFrame() const;
+
+ private:
+  void PumpEvents();
+
+  World& world_;
+  std::string problem_;
+  bool videoStarted_ = false;
+  bool open_ = false;  // up and not closed yet
+  std::unique_ptr<WindowBackend> window_;
+  std::unique_ptr<WindowInput> input_;
+  Screen* screen_ = nullptr;
+  std::uint64_t lastFrame_ = 0;  // SDL performance counter at the start of the last frame
+};
+
+}  // namespace ll
