@@ -4,6 +4,7 @@
 
 #include "Scripts/GameTypes.h"
 #include "Scripts/Struct/RunnerData.h"
+#include "app/BoardCommands.h"
 #include "app/Screenshot.h"
 #include "app/WindowFrontEnd.h"
 #include "platform/audio/Audio.h"
@@ -35,13 +36,18 @@ void MarkTutorialShown(ll::World& world, const ll::ContentDb& content) {
 
 std::unique_ptr<Session> Session::Open(const Options& options, std::ostream& err, std::ostream& traceOut) {
   ll::ContentErrors errors;
-  auto content = LoadContent(options.content, errors);
+  std::shared_ptr<ll::ContentDb> content = LoadContent(options.content, errors);
   for (auto& e : errors.All()) err << e.ToString() << '\n';
   if (errors.HasErrors()) return nullptr;
+  return Open(std::move(content), options, err, traceOut);
+}
 
+std::unique_ptr<Session> Session::Open(std::shared_ptr<ll::ContentDb> content, const Options& options, std::ostream& err,
+                                       std::ostream& traceOut) {
   std::unique_ptr<Session> session(new Session());
   if (!options.script.empty()) {
     session->script_ = std::make_unique<ScriptDriver>();
+    AddBoardCommands(*session->script_);
     auto problems = session->script_->Load(options.script);
     for (auto& p : problems) err << p << '\n';
     if (!problems.empty()) return nullptr;
@@ -57,6 +63,7 @@ std::unique_ptr<Session> Session::Open(const Options& options, std::ostream& err
   session->analytics_ = std::make_unique<ll::AnalyticsOutbox>(options.dataDir / "analytics.jsonl", world.GetLog());
   world.SetAnalytics(session->analytics_.get());
   if (options.skipTutorial) MarkTutorialShown(world, *session->content_);
+  ll::ContentErrors errors;  // none: the content loaded cleanly
   world.InstantiateScene(ll::FirstScene(*session->content_, errors)->id);
   return session;
 }

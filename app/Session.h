@@ -20,6 +20,11 @@ class Session {
   /// Null when the content has errors; they are printed to `err` first. With --trace the events go
   /// to `traceOut`.
   static std::unique_ptr<Session> Open(const Options& options, std::ostream& err, std::ostream& traceOut);
+  /// The same on content already loaded without errors, which sessions may share one after
+  /// another (the script fuzz target loads it once). Warning: a record the game changes, such as
+  /// the progress record, stays changed for the next session.
+  static std::unique_ptr<Session> Open(std::shared_ptr<ll::ContentDb> content, const Options& options, std::ostream& err,
+                                       std::ostream& traceOut);
 
   ll::World& World() { return *world_; }
   /// Feeds the script's due input; call before every step.
@@ -29,7 +34,7 @@ class Session {
 
  private:
   Session() = default;
-  std::unique_ptr<ll::ContentDb> content_;
+  std::shared_ptr<ll::ContentDb> content_;
   std::unique_ptr<ll::KeyValueStore> store_;
   std::unique_ptr<ll::AnalyticsOutbox> analytics_;
   std::unique_ptr<ll::World> world_;

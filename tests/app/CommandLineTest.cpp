@@ -22,9 +22,15 @@ TEST(CommandLine, ExitCodesAndUsage) {
                                    {"--headless", 2, "--seconds"},
                                    {"--headless --seconds -1", 2, "seconds"},
                                    {"--headless --seconds 1 --dt 0", 2, "dt"},
+                                   // nan passes every "is it positive" test; a tiny delta runs for ages
+                                   {"--headless --seconds 1 --dt nan", 2, "--dt: must be a finite number"},
+                                   {"--headless --seconds nan", 2, "--seconds: must be a finite number"},
+                                   {"--headless --seconds inf", 2, "--seconds: must be a finite number"},
+                                   {"--headless --seconds 1 --dt 1e-9", 2, "at least 0.0001"},
                                    {"--seconds 1 --screenshot x.png", 2, "--screenshot needs --headless"},
                                    {"--window 12by5", 2, "WIDTHxHEIGHT"},
                                    {"--headless --seconds 1 --script /nonexistent/script.txt", 2, "script"},
+                                   {"--headless --seconds 1 --script /dev/zero", 2, "a script is a regular file"},
                                    {"check --content /nonexistent/lastline", 2, "does not exist"}}) {
     RunResult run = Lastline(c.arguments);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << "\n" << run.output;
