@@ -1,6 +1,7 @@
 #include "Scripts/Resolution.h"
 
 #include "platform/core/World.h"
+#include "platform/render/Camera.h"
 
 void Resolution::Awake() { GetWorld().Get<ll::Screen>().SetResolution(1080, 1920, true); }
 
@@ -15,11 +16,5 @@ void Resolution::SetResolution1() {
   fitted_ = size;
   if (size.width <= 0 || size.height <= 0) return;  // a minimised window has no shape to fit
   screen.SetResolution(1080, static_cast<int>(static_cast<float>(size.height) / static_cast<float>(size.width) * 1080), true);
-  if (auto* camera = GetWorld().FindFirst<ll::Camera>()) camera->viewport = LetterBox(size.width, size.height);
-}
-
-ll::NormalizedRect Resolution::LetterBox(int width, int height) {
-  const float a = static_cast<float>(width) / static_cast<float>(height);
-  if (a > kDesignAspect) return {(1 - kDesignAspect / a) / 2, 0, kDesignAspect / a, 1};
-  return {0, (1 - a / kDesignAspect) / 2, 1, a / kDesignAspect};
+  if (auto* camera = GetWorld().FindFirst<ll::Camera>()) camera->viewport = screen.CanvasArea();
 }

@@ -4,10 +4,17 @@
 
 #include "platform/core/Canvas.h"
 #include "platform/core/FrameSystem.h"
+#include "platform/core/Math.h"
+#include "platform/render/NormalizedRect.h"
 
 namespace ll {
 
 class World;
+
+/// The part of a screen of that many pixels that shows the canvas whole at its own shape: a
+/// centred column on wider screens, a centred band on taller ones, all of it at exactly 9:16.
+/// A screen with no size gets all of it.
+NormalizedRect LetterBox(int width, int height);
 
 /// Facts about the screen the game draws on, and the window size it asks for.
 class Screen : public Subsystem {
@@ -26,6 +33,11 @@ class Screen : public Subsystem {
   Resolution PixelSize() const { return pixelSize_; }
   /// The front end reports the screen's size, at start and after every resize.
   void SetPixelSize(Resolution size) { pixelSize_ = size; }
+  /// Where the canvas shows on the screen, in fractions of it: its letter-box fit.
+  NormalizedRect CanvasArea() const { return LetterBox(pixelSize_.width, pixelSize_.height); }
+  /// The canvas point (pixels, y up) under a point of the screen given in fractions of it with y
+  /// down, as windows report them; outside the canvas where the point is on a bar.
+  Vec2 ToCanvas(float fractionX, float fractionYDown) const;
 
   /// Asks for a drawing resolution. Windowed, it is a window of that many pixels, which the window
   /// front end applies (headless runs ignore it). Full screen, the game takes whatever shape the

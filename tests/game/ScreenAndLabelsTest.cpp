@@ -39,7 +39,9 @@ TEST(Resolution, FitsTheMainCameraToEveryScreenShape) {
     world.Get<ll::Screen>().SetPixelSize({fit.width, fit.height});
     resolution.SetResolution1();
     ExpectViewport(camera.viewport, fit.viewport, what);
-    ExpectViewport(Resolution::LetterBox(fit.width, fit.height), fit.viewport, what);
+    ExpectViewport(world.Get<ll::Screen>().CanvasArea(), fit.viewport, what + ": the canvas goes through the same fit");
+    EXPECT_NEAR(camera.PixelViewport().Width(), ll::kCanvasWidth, 0.01) << what << ": the camera covers the canvas";
+    EXPECT_NEAR(camera.PixelViewport().Height(), ll::kCanvasHeight, 0.01) << what;
     auto requested = world.Get<ll::Screen>().FullScreenResolution();
     ASSERT_TRUE(requested) << what;
     EXPECT_EQ(requested->width, 1080) << what;
@@ -64,6 +66,25 @@ TEST(Resolution, StartsAtTheDesignResolutionAndRefitsAfterEveryResize) {
   world.Get<ll::Screen>().SetPixelSize({0, 0});  // minimised
   world.Step(0.1);
   ExpectViewport(camera.viewport, kFits[3].viewport, "a screen with no size keeps the last fit");
+}
+
+TEST(Resolution, APointerOnTheScreenMapsThroughTheFitOntoTheCanvas) {
+  struct Case {
+    int width, height;
+    float x, yDown;  // fractions of the screen, as a window reports them
+    ll::Vec2 canvas;
+  };
+  for (const Case& c : {Case{1080, 1920, 0.5f, 0.5f, {540, 960}}, Case{1080, 1920, 0, 1, {0, 0}},
+                        Case{1080, 2400, 0.25f, 0.1f, {270, 1920}},  // the top edge of the band
+                        Case{1080, 2400, 0.5f, 0.95f, {540, -120}},  // on the bar below
+                        Case{1536, 2048, 0.125f, 0.5f, {0, 960}},    // the left edge of the column
+                        Case{1536, 2048, 0.875f, 0, {1080, 1920}}}) {
+    ll::World world;
+    world.Get<ll::Screen>().SetPixelSize({c.width, c.height});
+    ll::Vec2 got = world.Get<ll::Screen>().ToCanvas(c.x, c.yDown);
+    EXPECT_NEAR(got.x, c.canvas.x, 0.05) << c.width << " x " << c.height << " at " << c.x << ", " << c.yDown;
+    EXPECT_NEAR(got.y, c.canvas.y, 0.05) << c.width << " x " << c.height << " at " << c.x << ", " << c.yDown;
+  }
 }
 
 TEST(StateText, WritesTheLabelAtAnIndexAndLogsOneOutsideTheSet) {
