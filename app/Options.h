@@ -18,6 +18,7 @@ struct Options {
   std::filesystem::path content;
   std::filesystem::path dataDir;
   bool trace = false;
+  bool skipTutorial = false;  // the progress record's tutorial flag set before the first frame
   std::filesystem::path script;      // empty: no script
   std::filesystem::path screenshot;  // headless only; empty: none
   int windowWidth = 540;

@@ -9,7 +9,7 @@ namespace {
 
 void ShippedStageWithBot(benchmark::State& state, const char* bot) {
   ll::ContentErrors errors;
-  auto content = lastline::LoadContent(LASTLINE_SHIPPED_CONTENT, errors);
+  std::shared_ptr<const ll::ContentDb> content = lastline::LoadContent(LASTLINE_SHIPPED_CONTENT, errors);
   if (errors.HasErrors()) {
     state.SkipWithError("the shipped content has errors");
     return;
@@ -18,7 +18,7 @@ void ShippedStageWithBot(benchmark::State& state, const char* bot) {
   double played = 0;
   int seed = 0;
   for (auto _ : state) {
-    lastline::RunResult result = lastline::PlayRun(*content, {stage, bot, ++seed}, lastline::PlaySettings{});
+    lastline::RunResult result = lastline::PlayRun(content, {stage, bot, ++seed}, lastline::PlaySettings{});
     if (result.status != lastline::RunStatus::Ended) state.SkipWithError("the stage did not end");
     played += result.seconds;
   }

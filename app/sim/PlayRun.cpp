@@ -12,15 +12,16 @@
 
 namespace lastline {
 
-RunResult PlayRun(const ll::ContentDb& content, const RunSpec& spec, const PlaySettings& settings) {
+RunResult PlayRun(const std::shared_ptr<const ll::ContentDb>& content, const RunSpec& spec, const PlaySettings& settings) {
   Options options;
   options.seed = static_cast<std::uint64_t>(spec.seed);
   options.stage = spec.stage;
   options.dt = settings.dt;  // the data folder stays empty: the store and analytics live in memory
+  options.skipTutorial = true;  // bots know the game
   StageWatch watch;
   std::ostringstream err, trace;
   RunResult result;
-  auto session = Session::Start(options, content, err, trace, watch.Sink());
+  auto session = Session::Open(content, options, err, trace, watch.Sink());
   auto bot = bots::MakeBot(spec.bot);
   if (!session || !bot) {
     result.detail = bot ? err.str() : "no bot \"" + spec.bot + "\"";
@@ -53,11 +54,11 @@ RunResult PlayRun(const ll::ContentDb& content, const RunSpec& spec, const PlayS
 }
 
 std::string WatchCommand(const RunSpec& spec, const std::filesystem::path& script) {
-  return fmt::format("lastline --script {} --stage {} --seed {}", script.string(), spec.stage, spec.seed);
+  return fmt::format("lastline --script {} --stage {} --seed {} --skip-tutorial", script.string(), spec.stage, spec.seed);
 }
 
 std::string ExactReplayCommand(const RunSpec& spec, const std::filesystem::path& script, double dt, double seconds) {
-  return fmt::format("lastline --headless --seconds {} --dt {} --script {} --stage {} --seed {}", seconds, dt,
+  return fmt::format("lastline --headless --seconds {} --dt {} --script {} --stage {} --seed {} --skip-tutorial", seconds, dt,
                      script.string(), spec.stage, spec.seed);
 }
 

@@ -16,7 +16,7 @@ struct PlaySettings {
 
 /// Plays the run's stage from the start of the game scene, headless, with its bot and seed, until
 /// the stage ends. The game keeps class-wide state, so every run needs a process of its own.
-RunResult PlayRun(const ll::ContentDb& content, const RunSpec& spec, const PlaySettings& settings);
+RunResult PlayRun(const std::shared_ptr<const ll::ContentDb>& content, const RunSpec& spec, const PlaySettings& settings);
 
 /// The command line that replays a run's recorded script in the window, to watch it.
 std::string WatchCommand(const RunSpec& spec, const std::filesystem::path& script);

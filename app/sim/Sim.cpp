@@ -88,7 +88,7 @@ bool WriteFile(const std::filesystem::path& path, std::ostream& err, Write write
 int RunSim(const Options& options, std::ostream& out, std::ostream& err) {
   const SimOptions& sim = options.sim;
   ll::ContentErrors errors;
-  auto content = LoadContent(options.content, errors);
+  std::shared_ptr<const ll::ContentDb> content = LoadContent(options.content, errors);
   for (auto& e : errors.All()) err << e.ToString() << '\n';
   if (errors.HasErrors()) return 2;
 
@@ -116,7 +116,7 @@ int RunSim(const Options& options, std::ostream& out, std::ostream& err) {
   auto play = [&](std::size_t i) {
     PlaySettings settings{options.dt, sim.reaction, sim.maxSeconds, {}};
     if (!sim.record.empty()) settings.recordFile = RecordFile(sim.record, specs[i]);
-    return PlayRun(*content, specs[i], settings);
+    return PlayRun(content, specs[i], settings);
   };
   const std::vector<RunResult> results = RunIsolated(specs.size(), pool, play, [&](std::size_t, const RunResult&) { progress.Step(); });
   progress.Finish();

@@ -1,4 +1,5 @@
-// `lastline sim` as a designer runs it, on a small fixture catalogue whose stages end by the clock.
+// `lastline sim` as a designer runs it, on the stage fixture with a catalogue whose stages end by
+// the clock (the last one only after ages).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +12,21 @@
 
 namespace {
 
-const std::string kFixture = std::string(LASTLINE_FIXTURES) + "/sim";
+const std::string& Fixture() {
+  static const test::TempDir content;
+  static const bool written = [] {
+    std::filesystem::copy(std::string(LASTLINE_FIXTURES) + "/stage", content.Path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    content.Write("data/stages.json", R"({"kind": "StageEntityData", "stageInfos": [
+  {"Stage": 1, "FightTime": 2, "playerFieldData": "data/field", "stageWaveData": "data/waves", "entityDatas": ["data/sword1"]},
+  {"Stage": 2, "FightTime": 3, "playerFieldData": "data/field", "stageWaveData": "data/waves", "entityDatas": ["data/sword1"]},
+  {"Stage": 3, "FightTime": 1000000, "playerFieldData": "data/field", "stageWaveData": "data/waves", "entityDatas": ["data/sword1"]}
+]})");
+    return true;
+  }();
+  static const std::string path = written ? content.Path().string() : "";
+  return path;
+}
 
 using Ran = test::CommandRun;
 
@@ -21,7 +36,7 @@ Ran Lastline(const std::string& arguments) {
 }
 
 Ran Sim(const test::TempDir& out, const std::string& more) {
-  return Lastline("sim --content " + kFixture + " --out " + out.Path().string() + " " + more);
+  return Lastline("sim --content " + Fixture() + " --out " + out.Path().string() + " " + more);
 }
 
 std::string Read(const std::filesystem::path& file) {

@@ -31,7 +31,7 @@ TEST(UiScript, EveryBadLineIsReportedWithItsNumber) {
       {"1 pointer sideways 10 20", "play.txt:2: unknown pointer action \"sideways\" (expected down, move or up)"},
       {"1 pointer move 10 north", "play.txt:2: \"north\" is not a number"},
       {"1 touch left", "play.txt:2: expected touch down|up"},
-      {"1 press", "play.txt:2: expected press OBJECT-PATH"},
+      {"1 press", "play.txt:2: expected press OBJECT-ID-OR-PATH"},
   };
   for (const Case& c : cases) {
     lastline::ScriptDriver driver;
