@@ -1,5 +1,6 @@
 #include "Scripts/GameTypes.h"
 
+#include "Scripts/BossTypes.h"
 #include "Scripts/Data/CatalogueChecks.h"
 #include "Scripts/Data/EntityData.h"
 #include "Scripts/Data/MergeGridData.h"
@@ -10,11 +11,13 @@
 #include "Scripts/Effect.h"
 #include "Scripts/Managers/EffectPlayer.h"
 #include "Scripts/GameInit.h"
+#include "Scripts/ShellTypes.h"
 #include "Scripts/Managers/DataManager.h"
 #include "Scripts/Managers/EntityManager.h"
 #include "Scripts/Managers/IngameCost.h"
 #include "Scripts/Managers/IngameTimer.h"
 #include "Scripts/Managers/StageRunner.h"
+#include "Scripts/Merge/MergeTypes.h"
 #include "Scripts/UI/IngameTimerUI.h"
 #include "Scripts/UI/MoneyText.h"
 #include "Scripts/UI/SpawnTextElement.h"
@@ -69,4 +72,7 @@ void RegisterGameTypes(ll::TypeRegistry& registry) {
   registry.AddValidator(CheckStageNumbers);
   registry.AddValidator(CheckStagesSellUnits);
   registry.AddValidator(CheckUnitBodies);
+  RegisterMergeTypes(registry);
+  RegisterBossTypes(registry);
+  RegisterShellTypes(registry);
 }

@@ -1,11 +1,15 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
 #include "app/ContentDir.h"
+#include "app/sim/SimCommandLine.h"
 
 namespace lastline {
 
@@ -14,6 +18,24 @@ std::filesystem::path DefaultDataDir() {
   if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share/lastline";
   return std::filesystem::current_path() / ".lastline";
 }
+
+namespace {
+
+// Headless runs take whole frames of --dt until --seconds have passed: a smaller delta would run
+// for ages, and CLI11's own number checks let "nan" through.
+constexpr double kSmallestDt = 1e-4;
+
+CLI::Validator SecondsAtLeast(double least) {
+  return CLI::Validator(
+      [least](const std::string& text) -> std::string {
+        double value = 0;
+        if (CLI::detail::lexical_cast(text, value) && std::isfinite(value) && value >= least) return "";
+        return fmt::format("must be a finite number of seconds, at least {:g}", least);
+      },
+      "SECONDS");
+}
+
+}  // namespace
 
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& options) {
   CLI::App app{"Last Line: merge units, hold the line, beat the boss.", "lastline"};
@@ -26,11 +48,15 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
   };
   bool headless = false;
   app.add_flag("--headless", headless, "run with no window, at a fixed delta, silent");
-  app.add_option("--seconds", options.seconds, "stop after this many seconds of unscaled time")->check(CLI::NonNegativeNumber);
-  app.add_option("--dt", options.dt, "fixed frame delta in seconds (headless)")->check(CLI::PositiveNumber)->capture_default_str();
+  app.add_option("--seconds", options.seconds, "stop after this many seconds of unscaled time")->check(SecondsAtLeast(0));
+  app.add_option("--dt", options.dt, "fixed frame delta in seconds (headless)")
+      ->check(SecondsAtLeast(kSmallestDt))
+      ->capture_default_str();
   app.add_option("--seed", options.seed, "seed of the random numbers")->capture_default_str();
+  app.add_option("--stage", options.stage, "start at this stage: the progress record says so before the first frame")->check(CLI::PositiveNumber);
   app.add_option("--data-dir", dataDir, "folder of the key-value store and the analytics outbox")->capture_default_str();
   app.add_flag("--trace", options.trace, "print one JSON line per observable event to stdout");
+  app.add_flag("--skip-tutorial", options.skipTutorial, "start as if the tutorial had been shown already");
   std::string script, screenshot, window;
   app.add_option("--script", script, "feed input from this file: lines `AT_SECONDS COMMAND`")->check(CLI::ExistingFile);
   app.add_option("--screenshot", screenshot, "with --headless: write the last frame to this PNG");
@@ -38,6 +64,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
   common(app);
   CLI::App* check = app.add_subcommand("check", "validate the content and print every error");
   common(*check);
+  SimWords simWords;
+  CLI::App* sim = AddSimCommand(app, options.sim, simWords, options.dt);
+  common(*sim);
 
   try {
     app.parse(argc, argv);
@@ -63,7 +92,12 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
     options.windowHeight = h;
   }
   if (check->parsed()) options.mode = Options::Mode::Check;
+  else if (sim->parsed()) options.mode = Options::Mode::Sim;
   else if (headless) options.mode = Options::Mode::Headless;
+  if (std::string wrong = ReadSimWords(simWords, options.sim); !wrong.empty()) {
+    std::cerr << "lastline: " << wrong << "\n\n" << sim->help();
+    return 2;
+  }
   if (!options.screenshot.empty() && options.mode != Options::Mode::Headless) {
     std::cerr << "lastline: --screenshot needs --headless\n\n" << app.help();
     return 2;

@@ -4,21 +4,26 @@
 #include <optional>
 #include <string>
 
+#include "app/sim/SimOptions.h"
+
 namespace lastline {
 
 /// Everything the command line can set.
 struct Options {
-  enum class Mode { Window, Headless, Check } mode = Mode::Window;
+  enum class Mode { Window, Headless, Check, Sim } mode = Mode::Window;
   std::optional<double> seconds;  // unset: until the window closes (headless needs it)
   double dt = 1.0 / 60.0;
   std::uint64_t seed = 1;
+  std::optional<int> stage;  // unset: the progress record's stage
   std::filesystem::path content;
   std::filesystem::path dataDir;
   bool trace = false;
+  bool skipTutorial = false;  // the progress record's tutorial flag set before the first frame
   std::filesystem::path script;      // empty: no script
   std::filesystem::path screenshot;  // headless only; empty: none
   int windowWidth = 540;
   int windowHeight = 960;
+  SimOptions sim;
 };
 
 /// Parses argv. Returns the exit code to stop with (0 after --help, 2 on bad arguments), or

@@ -54,7 +54,7 @@ std::string CheckTouch(const ScriptArgs& args) {
   return "expected touch down|up";
 }
 
-std::string CheckPress(const ScriptArgs& args) { return args.empty() ? "expected press OBJECT-PATH" : ""; }
+std::string CheckPress(const ScriptArgs& args) { return args.empty() ? "expected press OBJECT-ID-OR-PATH" : ""; }
 
 // A corner of the canvas that no element covers, so that the extra finger only adds to the touch
 // count; the bottom left one when every corner is covered.
@@ -78,11 +78,13 @@ ll::GameObject* FindAlong(ll::GameObject& object, const std::vector<std::string>
   return nullptr;
 }
 
-ll::GameObject* FindNamed(ll::GameObject& object, std::string_view name, bool activeOnly) {
+// The first object, depth first from `object`, that `matches`.
+ll::GameObject* FindBelow(ll::GameObject& object, const std::function<bool(const ll::GameObject&)>& matches,
+                          bool activeOnly) {
   if (activeOnly && !object.ActiveInHierarchy()) return nullptr;
-  if (object.Name() == name) return &object;
+  if (matches(object)) return &object;
   for (ll::GameObject* child : object.Children())
-    if (auto* found = FindNamed(*child, name, activeOnly)) return found;
+    if (auto* found = FindBelow(*child, matches, activeOnly)) return found;
   return nullptr;
 }
 
@@ -112,7 +114,7 @@ ScriptDriver::ScriptDriver() {
                        }});
   AddCommand("press", {CheckPress, [](ll::World& world, const ScriptArgs& args) {
                          const std::string path = Join(args);
-                         if (ll::GameObject* object = FindObjectByPath(world, path)) PressObject(world, *object);
+                         if (ll::GameObject* object = FindObjectByIdOrPath(world, path)) PressObject(world, *object);
                          else world.GetLog().Error("script: press: no object \"" + path + "\"");
                        }});
 }
@@ -120,9 +122,26 @@ ScriptDriver::ScriptDriver() {
 void ScriptDriver::AddCommand(std::string name, ScriptCommandType type) { types_[std::move(name)] = std::move(type); }
 
 std::vector<std::string> ScriptDriver::Load(const std::filesystem::path& file) {
+  // Read whole, so a device or pipe given as the script (endless, or never answering) is refused.
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return {file.string() + ": cannot open the script: no such file"};
+  if (!std::filesystem::is_regular_file(file, ec)) return {file.string() + ": a script is a regular file"};
+  if (std::filesystem::file_size(file, ec) > kMaxScriptBytes)
+    return {file.string() + ": a script has at most " + std::to_string(kMaxScriptBytes) + " bytes"};
   std::ifstream in(file);
   if (!in) return {file.string() + ": cannot open the script"};
   return Read(in, file.string());
+}
+
+std::string ScriptDriver::Parse(std::istream& words, Command& parsed) const {
+  std::string command;
+  if (!(words >> command)) return "a command must follow the time";
+  auto type = types_.find(command);
+  if (type == types_.end()) return "unknown command \"" + command + "\"";
+  for (std::string word; words >> word;) parsed.args.push_back(word);
+  if (std::string wrong = type->second.check(parsed.args); !wrong.empty()) return wrong;
+  parsed.name = command;
+  return "";
 }
 
 std::vector<std::string> ScriptDriver::Read(std::istream& in, std::string_view name) {
@@ -133,28 +152,17 @@ std::vector<std::string> ScriptDriver::Read(std::istream& in, std::string_view n
     auto problem = [&](const std::string& what) { problems.push_back(std::string(name) + ":" + std::to_string(line) + ": " + what); };
     text = text.substr(0, text.find('#'));
     std::istringstream words(text);
-    std::string at, command;
+    std::string at;
     if (!(words >> at)) continue;  // blank or comment only
     Command parsed{0, line, {}, {}};
     if (!ParseDecimal(at, parsed.at) || parsed.at < 0) {
       problem("\"" + at + "\" is not a time in seconds");
       continue;
     }
-    if (!(words >> command)) {
-      problem("a command must follow the time");
-      continue;
-    }
-    auto type = types_.find(command);
-    if (type == types_.end()) {
-      problem("unknown command \"" + command + "\"");
-      continue;
-    }
-    for (std::string word; words >> word;) parsed.args.push_back(word);
-    if (std::string wrong = type->second.check(parsed.args); !wrong.empty()) {
+    if (std::string wrong = Parse(words, parsed); !wrong.empty()) {
       problem(wrong);
       continue;
     }
-    parsed.name = command;
     commands.push_back(std::move(parsed));
   }
   if (!problems.empty()) return problems;
@@ -164,7 +172,31 @@ std::vector<std::string> ScriptDriver::Read(std::istream& in, std::string_view n
   return {};
 }
 
+std::string ScriptDriver::Add(double at, std::string_view command) {
+  std::istringstream words{std::string(command)};
+  Command parsed{at, 0, {}, {}};
+  if (std::string wrong = Parse(words, parsed); !wrong.empty()) return wrong;
+  auto after = std::upper_bound(commands_.begin() + static_cast<std::ptrdiff_t>(next_), commands_.end(), at,
+                                [](double t, const Command& c) { return t < c.at; });
+  commands_.insert(after, std::move(parsed));
+  return "";
+}
+
+void ScriptDriver::Later(int frames, std::function<void(ll::World& world)> step) {
+  later_.push_back({feeds_ + frames, std::move(step)});
+}
+
 void ScriptDriver::Feed(ll::World& world) {
+  ++feeds_;
+  // Steps asked for while these run belong to later frames, so the count taken now is enough.
+  const std::size_t waiting = later_.size();
+  for (std::size_t i = 0; i < waiting; ++i)
+    if (later_[i].feed <= feeds_) {
+      auto step = std::move(later_[i].step);
+      later_[i].step = nullptr;
+      step(world);
+    }
+  std::erase_if(later_, [](const LaterStep& s) { return !s.step; });
   const double now = world.Time().unscaledTime + kDueTolerance;
   for (; next_ < commands_.size() && commands_[next_].at <= now; ++next_) {
     const Command& command = commands_[next_];
@@ -176,10 +208,20 @@ ll::GameObject* FindObjectByPath(ll::World& world, std::string_view path) {
   const std::vector<std::string> names = SplitPath(path);
   for (bool activeOnly : {true, false})
     for (ll::GameObject* root : world.Roots()) {
-      ll::GameObject* found = names.size() == 1 ? FindNamed(*root, path, activeOnly) : FindAlong(*root, names, 0, activeOnly);
+      ll::GameObject* found =
+          names.size() == 1 ? FindBelow(*root, [&](const ll::GameObject& o) { return o.Name() == path; }, activeOnly)
+                            : FindAlong(*root, names, 0, activeOnly);
       if (found) return found;
     }
   return nullptr;
+}
+
+ll::GameObject* FindObjectByIdOrPath(ll::World& world, std::string_view idOrPath) {
+  for (bool activeOnly : {true, false})
+    for (ll::GameObject* root : world.Roots())
+      if (auto* found = FindBelow(*root, [&](const ll::GameObject& o) { return o.AuthoredId() == idOrPath; }, activeOnly))
+        return found;
+  return FindObjectByPath(world, idOrPath);
 }
 
 void PressObject(ll::World& world, const ll::GameObject& object) {

@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "Scripts/GameTypes.h"
+#include "Scripts/Struct/RunnerData.h"
+#include "app/BoardCommands.h"
 #include "app/Screenshot.h"
 #include "app/WindowFrontEnd.h"
 #include "platform/audio/Audio.h"
@@ -22,15 +24,35 @@ std::unique_ptr<ll::ContentDb> LoadContent(const std::filesystem::path& root, ll
   return db;
 }
 
+namespace {
+
+// Every progress record, not only the first scene's: a scene loaded later reads the same copies.
+void StartAtStage(ll::World& world, const ll::ContentDb& content, int stage) {
+  for (const ll::AssetEntry* entry : content.AllOf<RunnerData>())
+    world.LiveCopy(*static_cast<const RunnerData*>(entry->value.get())).SelectStage = stage;
+}
+
+void MarkTutorialShown(ll::World& world, const ll::ContentDb& content) {
+  for (const ll::AssetEntry* entry : content.AllOf<RunnerData>())
+    world.LiveCopy(*static_cast<const RunnerData*>(entry->value.get())).ShowTutorial = true;
+}
+
+}  // namespace
+
 std::unique_ptr<Session> Session::Open(const Options& options, std::ostream& err, std::ostream& traceOut) {
   ll::ContentErrors errors;
-  auto content = LoadContent(options.content, errors);
+  std::shared_ptr<ll::ContentDb> content = LoadContent(options.content, errors);
   for (auto& e : errors.All()) err << e.ToString() << '\n';
   if (errors.HasErrors()) return nullptr;
+  return Open(std::move(content), options, err, traceOut);
+}
 
+std::unique_ptr<Session> Session::Open(std::shared_ptr<const ll::ContentDb> content, const Options& options,
+                                       std::ostream& err, std::ostream& traceOut, ll::LogSink logSink) {
   std::unique_ptr<Session> session(new Session());
   if (!options.script.empty()) {
     session->script_ = std::make_unique<ScriptDriver>();
+    AddBoardCommands(*session->script_);
     auto problems = session->script_->Load(options.script);
     for (auto& p : problems) err << p << '\n';
     if (!problems.empty()) return nullptr;
@@ -38,15 +60,29 @@ std::unique_ptr<Session> Session::Open(const Options& options, std::ostream& err
   session->content_ = std::move(content);
   session->world_ = std::make_unique<ll::World>(options.seed);
   ll::World& world = *session->world_;
-  world.GetLog().AddSink(ll::WriteToStderr);
+  world.GetLog().AddSink(std::move(logSink));
   if (options.trace) world.GetTrace().SetOutput(&traceOut);
   world.SetContent(session->content_.get());
-  session->store_ = std::make_unique<ll::KeyValueStore>(options.dataDir / "store.json", world.GetLog());
+  session->store_ = options.dataDir.empty() ? std::make_unique<ll::KeyValueStore>(world.GetLog())
+                                            : std::make_unique<ll::KeyValueStore>(options.dataDir / "store.json", world.GetLog());
   world.SetStore(session->store_.get());
-  session->analytics_ = std::make_unique<ll::AnalyticsOutbox>(options.dataDir / "analytics.jsonl", world.GetLog());
+  session->analytics_ = options.dataDir.empty()
+                            ? std::make_unique<ll::AnalyticsOutbox>()
+                            : std::make_unique<ll::AnalyticsOutbox>(options.dataDir / "analytics.jsonl", world.GetLog());
   world.SetAnalytics(session->analytics_.get());
+  if (options.stage) StartAtStage(world, *session->content_, *options.stage);
+  if (options.skipTutorial) MarkTutorialShown(world, *session->content_);
+  ll::ContentErrors errors;  // none: the content loaded cleanly
   world.InstantiateScene(ll::FirstScene(*session->content_, errors)->id);
   return session;
+}
+
+ScriptDriver& Session::Script() {
+  if (!script_) {
+    script_ = std::make_unique<ScriptDriver>();
+    AddBoardCommands(*script_);
+  }
+  return *script_;
 }
 
 void Session::BeforeFrame() {

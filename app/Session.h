@@ -18,10 +18,18 @@ std::unique_ptr<ll::ContentDb> LoadContent(const std::filesystem::path& root, ll
 class Session {
  public:
   /// Null when the content has errors; they are printed to `err` first. With --trace the events go
-  /// to `traceOut`.
+  /// to `traceOut`. Log lines go to stderr.
   static std::unique_ptr<Session> Open(const Options& options, std::ostream& err, std::ostream& traceOut);
+  /// The same on content already loaded without errors, which sessions may share one after
+  /// another (the simulator and the script fuzz target load it once), with the log going to
+  /// `logSink`. An empty data folder keeps the store and the analytics in memory.
+  static std::unique_ptr<Session> Open(std::shared_ptr<const ll::ContentDb> content, const Options& options,
+                                       std::ostream& err, std::ostream& traceOut,
+                                       ll::LogSink logSink = ll::WriteToStderr);
 
   ll::World& World() { return *world_; }
+  /// The script driver that feeds this session's input (empty unless --script gave one).
+  ScriptDriver& Script();
   /// Feeds the script's due input; call before every step.
   void BeforeFrame();
   /// Steps the world at a fixed delta until `seconds` of unscaled time have passed.
@@ -29,7 +37,7 @@ class Session {
 
  private:
   Session() = default;
-  std::unique_ptr<ll::ContentDb> content_;
+  std::shared_ptr<const ll::ContentDb> content_;
   std::unique_ptr<ll::KeyValueStore> store_;
   std::unique_ptr<ll::AnalyticsOutbox> analytics_;
   std::unique_ptr<ll::World> world_;

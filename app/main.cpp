@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "app/Session.h"
+#include "app/sim/Sim.h"
 
 int main(int argc, char** argv) {
   lastline::Options options;
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     case lastline::Options::Mode::Check: return lastline::RunCheck(options, std::cout);
     case lastline::Options::Mode::Headless: return lastline::RunHeadless(options);
     case lastline::Options::Mode::Window: return lastline::RunWindowed(options);
+    case lastline::Options::Mode::Sim: return lastline::RunSim(options, std::cout, std::cerr);
   }
   return 1;
 }

@@ -1,13 +1,10 @@
 // The registry's loop and queries at scale, and a steady frame of the shipped game.
 #include <benchmark/benchmark.h>
 
-#include <sstream>
-
 #include "Scripts/Entity/Entity.h"
 #include "Scripts/Managers/EntityManager.h"
-#include "app/Session.h"
 #include "bench/AllocationCounter.h"
-#include "tests/support/TempContent.h"
+#include "bench/ShippedGame.h"
 
 namespace {
 
@@ -44,16 +41,9 @@ BENCHMARK(RegistryLoop10k)->Unit(benchmark::kMicrosecond);
 
 // One headless frame of the shipped game scene, in a running stage.
 void ShippedSceneFrame(benchmark::State& state) {
-  lastline::Options options;
-  options.content = LASTLINE_SHIPPED_CONTENT;
-  test::TempDir data;
-  options.dataDir = data.Path();
-  std::ostringstream err, trace;
-  auto session = lastline::Session::Open(options, err, trace);
-  if (!session) {
-    state.SkipWithError(err.str().c_str());
-    return;
-  }
+  auto game = bench::OpenShippedGame(state);
+  if (!game) return;
+  auto& session = game->session;
   session->RunFor(5, 1.0 / 60);  // past the start-up, into a steady stage
   long long before = bench::allocations;
   for (auto _ : state) session->World().Step(1.0 / 60);

@@ -16,18 +16,21 @@ std::string StagePointer(std::size_t index, const std::string& field) {
   return "/stageInfos/" + std::to_string(index) + "/" + field;
 }
 
-/// "2, 5-9, 12": the numbers missing between 1 and the highest stage, as ranges, so that even a
-/// stage numbered in the billions gives a short line.
+// "4", "4, 5" or "4 to 9".
+std::string Range(int first, int last) {
+  if (first == last) return std::to_string(first);
+  return std::to_string(first) + (last == first + 1 ? ", " : " to ") + std::to_string(last);
+}
+
+/// "2, 5 to 9": the numbers missing between 1 and the highest stage, walking the numbers there
+/// are rather than every number up to the highest, so one gap of thousands is one short range.
 std::string MissingStages(const std::map<int, std::size_t>& present) {
   std::string missing;
-  long long expected = 1;
+  int below = 0;
   for (auto& [stage, index] : present) {
-    if (stage < expected) continue;
-    if (stage > expected) {
-      missing += (missing.empty() ? "" : ", ") + std::to_string(expected);
-      if (stage - 1 > expected) missing += "-" + std::to_string(stage - 1);
-    }
-    expected = static_cast<long long>(stage) + 1;
+    if (stage < 1 || stage > kMaxStageNumber) continue;  // refused by the number's own rule
+    if (stage > below + 1) missing += (missing.empty() ? "" : ", ") + Range(below + 1, stage - 1);
+    below = stage;
   }
   return missing;
 }

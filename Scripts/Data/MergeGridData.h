@@ -9,8 +9,8 @@ struct MergeGridData {
   int spacing = 0;
 
   static void Describe(ll::Fields<MergeGridData>& f) {
-    LL_FIELD(f, Colume);
-    LL_FIELD(f, CellCount);
+    LL_FIELD(f, Colume).AtLeast(1);
+    LL_FIELD(f, CellCount).AtLeast(1);
     LL_FIELD(f, CellSize);
     LL_FIELD(f, spacing);
   }

@@ -9,7 +9,7 @@ struct PlayerFieldData {
   std::vector<float> collapseLine;
 
   static void Describe(ll::Fields<PlayerFieldData>& f) {
-    LL_FIELD(f, hpData);
+    LL_FIELD(f, hpData).Required();
     LL_FIELD(f, collapseLine);
   }
 };

@@ -3,6 +3,7 @@
 
 #include "Scripts/Data/StageEntityInfo.h"
 
+
 /// The stage catalogue, keyed by stage number; the first of duplicate numbers wins.
 class StageEntityData {
  public:

@@ -6,6 +6,10 @@
 #include "Scripts/Data/StageWaveData.h"
 #include "Scripts/Struct/TowerInfo.h"
 
+/// The highest stage number content may use: progress moves one stage per win, and the stage
+/// label has room for four digits.
+inline constexpr int kMaxStageNumber = 9999;
+
 /// One stage of the catalogue.
 struct StageEntityInfo {
   int Stage = 0;
@@ -18,7 +22,7 @@ struct StageEntityInfo {
   float FightTime = 0;
 
   static void Describe(ll::Fields<StageEntityInfo>& f) {
-    LL_FIELD(f, Stage);
+    LL_FIELD(f, Stage).AtLeast(1).AtMost(kMaxStageNumber);
     LL_FIELD(f, AttackStartDelay);
     LL_FIELD(f, PlayerTowerData);
     LL_FIELD(f, EnemyTowerData);

@@ -10,6 +10,6 @@ struct StageWaveInfo {
 
   static void Describe(ll::Fields<StageWaveInfo>& f) {
     LL_FIELD(f, wave).NotEmpty();
-    LL_FIELD(f, LastRepeatCooldown);
+    LL_FIELD(f, LastRepeatCooldown).Above(0);  // else the last wave would start every frame
   }
 };

@@ -1,9 +1,31 @@
 #include "Scripts/Entity/Hp.h"
 
+#include "Scripts/Data/DecimalText.h"
+#include "Scripts/Entity/BossPhase.h"
 #include "Scripts/Entity/Entity.h"
 #include "Scripts/Managers/EffectPlayer.h"
 #include "Scripts/Managers/SoundManager.h"
+#include "Scripts/UI/BossHpUI.h"
+#include "Scripts/UI/TextSpawner.h"
 #include "platform/core/World.h"
+
+void Hp::Init(const HpData& hpData, ll::Ref<ll::Animator> animator, BossHpUI& bossHpUI,
+              std::shared_ptr<BossPhase> bossPhase) {
+  _animator = animator;
+  _bossHpUI = &bossHpUI;
+  isDead_ = false;
+  _hpData = &hpData;
+  _bossPhase = std::move(bossPhase);
+  bossHpUI.Init(hpData.MaxHp);
+  // The shared bar shows a boss's health; its own small one stays hidden.
+  if (hpSlider) hpSlider->Object().SetActive(false);
+  BossHpInit();
+}
+
+void Hp::BossHpInit() {
+  hp = _hpData->MaxHp;
+  if (_bossPhase) _bossPhase->UpdatePhase(hp / _hpData->MaxHp);
+}
 
 void Hp::Init(const HpData& hpData, ll::Ref<ll::Animator> animator) {
   _animator = animator;
@@ -26,6 +48,11 @@ void Hp::HpInit() {
 
 void Hp::UpdateSlider() {
   float fraction = Fraction();
+  if (_bossHpUI) {
+    _bossHpUI->HpUpdate(hp);
+    if (_bossPhase) _bossPhase->UpdatePhase(fraction);
+    return;
+  }
   if (_hpAction) _hpAction(fraction);
   if (!hpSlider) return;
   hpSlider->SetValue(fraction);
@@ -45,9 +72,13 @@ void Hp::Damaged(float damage, ll::Vec3 damagedPosition) {
   }
   if (SoundManager::Instance) SoundManager::Instance->PlaySFX(SoundType::Hurt);
   if (EffectPlayer::Instance) EffectPlayer::Instance->PlayEffect(_hpData->HurtEffectType, damagedPosition);
+  if (_bossHpUI && TextSpawner::Instance) TextSpawner::Instance->Spawn(TextType::Damage, DecimalText(damage), damagedPosition);
 }
 
-void Hp::Dead(Entity& entity) { StartRoutine(DeadDelay(&entity)); }
+void Hp::Dead(Entity& entity) {
+  if (_bossHpUI) _bossHpUI->Dead();
+  StartRoutine(DeadDelay(&entity));
+}
 
 ll::Routine Hp::DeadDelay(ll::Ref<Entity> entity) {
   if (_animator) _animator->Play("Dead");

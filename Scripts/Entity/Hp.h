@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "Scripts/Data/HpData.h"
 #include "platform/anim/Animator.h"
@@ -8,6 +9,8 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/Slider.h"
 
+class BossHpUI;
+class BossPhase;
 class Entity;
 
 /// Health of one combatant: takes damage, keeps its displays current, gives hit feedback, marks
@@ -20,11 +23,15 @@ class Hp : public ll::Component {
 
   const HpData* _hpData = nullptr;
   ll::Ref<ll::Animator> _animator;           // may be absent: then death plays no "Dead" state
+  ll::Ref<BossHpUI> _bossHpUI;               // boss mode only
+  std::shared_ptr<BossPhase> _bossPhase;     // boss mode only: told the fraction after every change
   std::function<void(float)> _hpAction;      // field mode only: receives the health fraction
 
   /// True once health has reached 0 or less; only an initialiser sets it back.
   bool IsDead() const { return isDead_; }
 
+  /// Boss mode: the shared bar fills in to MaxHp, the own slider hides, the tracker hears 1.
+  void Init(const HpData& hpData, ll::Ref<ll::Animator> animator, BossHpUI& bossHpUI, std::shared_ptr<BossPhase> bossPhase);
   /// Unit mode: health from `hpData`, the slider (if any) refreshed.
   void Init(const HpData& hpData, ll::Ref<ll::Animator> animator);
   /// Field mode: the listener is told the health fraction now (1) and after every change.
@@ -32,8 +39,8 @@ class Hp : public ll::Component {
 
   /// Damage at this component's own position.
   void Damaged(float damage);
-  /// Damage that lands at `damagedPosition` (where the hurt effect plays). Never refused, not even
-  /// once dead; the killing hit and later ones give no feedback.
+  /// Damage that lands at `damagedPosition` (where the hurt effect and, on a boss, the damage
+  /// number show). Never refused, not even once dead; the killing hit and later ones give no feedback.
   void Damaged(float damage, ll::Vec3 damagedPosition);
   /// Starts the death sequence of `entity`: "Dead" animation, DeadDelay seconds, effect, sound, gone.
   void Dead(Entity& entity);
@@ -45,6 +52,7 @@ class Hp : public ll::Component {
 
  private:
   void HpInit();
+  void BossHpInit();
   void UpdateSlider();
   float Fraction() const { return hp / _hpData->MaxHp; }
   ll::Routine DeadDelay(ll::Ref<Entity> entity);

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "Scripts/Data/HpData.h"
@@ -33,8 +34,14 @@ class Hurtable : public ll::Component {
   bool IsDead() const { return hp->IsDead(); }
   /// Unit mode.
   void InitHp(const HpData& hpData, ll::Ref<ll::Animator> animator) { hp->Init(hpData, animator); }
+  /// Boss mode.
+  void InitHp(const HpData& hpData, ll::Ref<ll::Animator> animator, BossHpUI& bossHpUI, std::shared_ptr<BossPhase> bossPhase) {
+    hp->Init(hpData, animator, bossHpUI, std::move(bossPhase));
+  }
   /// Field mode.
   void InitHp(const HpData& hpData, std::function<void(float)> hpAction) { hp->Init(hpData, std::move(hpAction)); }
   /// Leaves the registry (no longer stepped nor targeted), then starts the death sequence.
   void Dead(Entity& entity);
+
+  friend class EntityManager;  // which sends a boss into its death on the runner's say-so
 };

@@ -7,7 +7,7 @@ void Move::Init(const MoveData& moveData, ll::GameObject& entityTf, ll::Ref<ll::
   _moveData = &moveData;
   _entityTf = &entityTf;
   _animator = animator;
-  _animator->Play("Run");
+  if (_animator) _animator->Play("Run");  // a body without an animation still walks
 }
 
 void Move::UpdateState() {

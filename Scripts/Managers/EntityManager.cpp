@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "Scripts/Entity/Boss.h"
 #include "Scripts/Entity/Entity.h"
+#include "Scripts/Entity/PlayerField.h"
 #include "Scripts/Entity/Unit.h"
 #include "platform/core/World.h"
 
@@ -14,6 +16,20 @@ EntityManager::EntityList EntityManager::scratch_;
 
 namespace {
 int TeamIndex(Team team) { return team == Team::Player ? 0 : team == Team::Enemy ? 1 : -1; }
+
+/// The team list the entity is offered in as a target, or -1: the player's field is never a target.
+int TargetListOf(const Entity& entity) {
+  return entity.Object().GetComponent<PlayerField>() ? -1 : TeamIndex(entity._team);
+}
+
+/// The first registered entry that carries a T, or nullptr.
+template <class T>
+T* FirstRegistered(const EntityManager::EntityList& entities) {
+  for (auto& e : entities)
+    if (Entity* entity = e.TryGet())
+      if (T* found = entity->Object().GetComponent<T>()) return found;
+  return nullptr;
+}
 }  // namespace
 
 void EntityManager::Init() {
@@ -26,7 +42,7 @@ void EntityManager::Init() {
 
 void EntityManager::AddEntity(Entity& entity) {
   entities.emplace_back(&entity);
-  if (int t = TeamIndex(entity._team); t >= 0) attackableOf_[t].emplace_back(&entity);
+  if (int t = TargetListOf(entity); t >= 0) attackableOf_[t].emplace_back(&entity);
 }
 
 void EntityManager::RemoveEntity(Entity& entity) {
@@ -45,9 +61,11 @@ const EntityManager::EntityList& EntityManager::AttackableEntities(Team team) {
   if (team == Team::Enemy) return attackableOf_[0];
   scratch_.clear();  // a team outside the two sides is offered both
   for (auto& e : entities)
-    if (e && e->_team != team) scratch_.push_back(e);
+    if (e && e->_team != team && TargetListOf(*e) >= 0) scratch_.push_back(e);
   return scratch_;
 }
+
+Entity* EntityManager::GetPlayerField() { return FirstRegistered<PlayerField>(entities); }
 
 Entity* EntityManager::GetEntityByCondition(TargetCondition condition) {
   // Candidates are walked in place, twice for a random pick, so that the query allocates nothing.
@@ -90,6 +108,13 @@ void EntityManager::EndGame(Team loseTeam) {
   EntityUpdating = false;
 }
 
+void EntityManager::DeadBoss() {
+  Boss* boss = FirstRegistered<Boss>(entities);
+  if (!boss) return;
+  RemoveEntity(*boss);
+  boss->Dead(*boss);
+}
+
 void EntityManager::Update() {
   for (std::size_t i = 0; i < entities.size(); ++i) {
     // A combatant destroyed without leaving the registry is skipped, never stepped.
@@ -101,5 +126,5 @@ void EntityManager::Rebuild() {
   for (auto& list : attackableOf_) list.clear();
   for (auto& e : entities)
     if (Entity* entity = e.TryGet())
-      if (int t = TeamIndex(entity->_team); t >= 0) attackableOf_[t].push_back(e);
+      if (int t = TargetListOf(*entity); t >= 0) attackableOf_[t].push_back(e);
 }

@@ -26,14 +26,19 @@ class EntityManager : public ll::Component {
   /// Removes the first occurrence, if any.
   static void RemoveEntity(Entity& entity);
   static bool ExistEntity(const Entity& entity);
-  /// The registered combatants of every other team, in registration order.
+  /// The registered combatants of every other team that can be targeted (the player's field never
+  /// is), in registration order.
   /// Warning: the list is the registry's own and changes with the next add or remove.
   static const EntityList& AttackableEntities(Team team);
+  /// The first registered player's field, or nullptr.
+  static Entity* GetPlayerField();
   /// A registered player unit picked by grade (ties to the earliest) or at random; nullptr when
   /// there is none or the condition is unknown.
   static Entity* GetEntityByCondition(TargetCondition condition);
   static bool IsEnd() { return !EntityUpdating; }
   static void EndGame(Team loseTeam);
+  /// Removes the first registered boss, if any, and starts its death sequence.
+  static void DeadBoss();
   static void TowerEnd(Team team) { EndGame(team); }
   static bool IsLose() { return _loseTeam == Team::Player; }
 

@@ -2,7 +2,8 @@
 //
 //   {"kind": "AudioClip", "file": "sounds/hit.wav"}      .wav or .ogg, relative to the content folder
 //   {"kind": "AudioClip", "synth": TONE}
-//   {"kind": "AudioClip", "synth": [TONE, TONE, ...]}    tones one after another (a short tune)
+//   {"kind": "AudioClip", "synth": [TONE, TONE, ...]}    tones one after another (a short tune;
+//                                                         at most limits::kMaxTones of them)
 //
 //   TONE = {"wave": "sine" | "square" | "triangle" | "saw" | "noise",   default "sine"
 //           "frequency": 440, "endFrequency": 880,    Hz; endFrequency sweeps linearly, 0 = no sweep
@@ -23,6 +24,7 @@
 #include "platform/media/MediaDecoder.h"
 #include "platform/audio/Synth.h"
 #include "platform/content/ContentDb.h"
+#include "platform/content/ContentLimits.h"
 
 namespace ll {
 
@@ -39,7 +41,8 @@ void ReadFile(AudioClip& clip, const nlohmann::json& value, LoadContext& ctx) {
   PointerStep step(ctx, "file");
   if (!value.is_string()) return ctx.Error("expected a file name, got " + detail::Kind(value));
   std::filesystem::path relative = value.get<std::string>();
-  if (!StaysInside(relative)) return ctx.Error(fmt::format("\"{}\" is not inside the content folder", relative.generic_string()));
+  if (!StaysInside(relative))
+    return ctx.Error(fmt::format("\"{}\" is not inside the content folder", relative.generic_string()));
   auto sound = DecodeSoundFile(ctx.db->Root() / relative);
   if (!sound.error.empty()) return ctx.Error(relative.generic_string() + ": " + sound.error);
   clip.samples = std::move(sound.samples);
@@ -59,6 +62,8 @@ void ReadSynth(AudioClip& clip, const nlohmann::json& value, LoadContext& ctx) {
   std::vector<SynthTone> tones;
   if (value.is_array()) {
     if (value.empty()) ctx.Error("a tune needs at least one tone");
+    if (value.size() > limits::kMaxTones)
+      return ctx.Error(fmt::format("a tune has at most {} tones, this one has {}", limits::kMaxTones, value.size()));
     for (std::size_t i = 0; i < value.size(); ++i) {
       PointerStep item(ctx, i);
       ReadTone(value[i], tones, ctx);
@@ -68,7 +73,11 @@ void ReadSynth(AudioClip& clip, const nlohmann::json& value, LoadContext& ctx) {
   } else {
     ctx.Error("expected a tone object or a list of them, got " + detail::Kind(value));
   }
-  if (ctx.errors.All().size() == errorsBefore) clip.samples = Render(tones);
+  if (ctx.errors.All().size() != errorsBefore) return;
+  const double seconds = static_cast<double>(FramesOf(tones)) / pcm::kRate;
+  if (seconds > limits::kMaxClipSeconds)
+    return ctx.Error(fmt::format("the tune lasts {:.1f} seconds; a clip lasts at most {}", seconds, limits::kMaxClipSeconds));
+  clip.samples = Render(tones);
 }
 
 }  // namespace

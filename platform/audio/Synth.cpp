@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/content/ContentLimits.h"
+
 namespace ll {
 
 namespace {
@@ -43,44 +45,58 @@ float Envelope(const SynthTone& tone, double t) {
   return static_cast<float>(level);
 }
 
-void RenderTone(const SynthTone& tone, pcm::Samples& out) {
-  const auto frames = static_cast<std::size_t>(std::lround(static_cast<double>(tone.duration) * pcm::kRate));
+std::size_t FramesOf(const SynthTone& tone) {
+  return static_cast<std::size_t>(std::lround(static_cast<double>(tone.duration) * pcm::kRate));
+}
+
+// Writes the tone's frames from `out` on; returns the end of what it wrote.
+std::int16_t* RenderTone(const SynthTone& tone, std::int16_t* out) {
+  const std::size_t frames = FramesOf(tone);
   const double start = tone.frequency;
   const double end = tone.endFrequency > 0 ? tone.endFrequency : tone.frequency;
   std::uint32_t noise = 0x9E3779B9u;
   double phase = 0;
-  out.reserve(out.size() + frames * pcm::kChannels);
   for (std::size_t i = 0; i < frames; ++i) {
     double t = static_cast<double>(i) / pcm::kRate;
     float value = WaveAt(tone.wave, phase, noise) * Envelope(tone, t) * tone.volume;
     std::int16_t sample = pcm::FromUnit(value);
-    for (int c = 0; c < pcm::kChannels; ++c) out.push_back(sample);
+    out = std::fill_n(out, pcm::kChannels, sample);
     // A linear sweep: the phase advances by the frequency at this instant.
     double frequency = start + (end - start) * t / tone.duration;
     phase += frequency / pcm::kRate;
     phase -= std::floor(phase);
   }
+  return out;
 }
 
 }  // namespace
 
 void CheckTone(const SynthTone& tone, LoadContext& ctx) {
-  if (!(tone.duration > 0 && tone.duration <= kMaxToneSeconds)) {
+  const auto longest = static_cast<float>(limits::kMaxClipSeconds);
+  if (!(tone.duration > 0 && tone.duration <= longest)) {
     PointerStep step(ctx, "duration");
-    ctx.Error(fmt::format("duration must be above 0 and at most {} seconds", kMaxToneSeconds));
+    ctx.Error(fmt::format("duration must be above 0 and at most {} seconds", longest));
   }
   CheckRange(ctx, "frequency", tone.frequency, 0, pcm::kRate / 2.f);
   CheckRange(ctx, "endFrequency", tone.endFrequency, 0, pcm::kRate / 2.f);
   CheckRange(ctx, "volume", tone.volume, 0, 1);
   CheckRange(ctx, "sustain", tone.sustain, 0, 1);
-  CheckRange(ctx, "attack", tone.attack, 0, kMaxToneSeconds);
-  CheckRange(ctx, "decay", tone.decay, 0, kMaxToneSeconds);
-  CheckRange(ctx, "release", tone.release, 0, kMaxToneSeconds);
+  CheckRange(ctx, "attack", tone.attack, 0, longest);
+  CheckRange(ctx, "decay", tone.decay, 0, longest);
+  CheckRange(ctx, "release", tone.release, 0, longest);
+}
+
+std::size_t FramesOf(const std::vector<SynthTone>& tones) {
+  std::size_t frames = 0;
+  for (auto& tone : tones) frames += FramesOf(tone);
+  return frames;
 }
 
 pcm::Samples Render(const std::vector<SynthTone>& tones) {
-  pcm::Samples out;
-  for (auto& tone : tones) RenderTone(tone, out);
+  // The whole tune's room at once: growing tone by tone copied the tune once per tone.
+  pcm::Samples out(FramesOf(tones) * pcm::kChannels);
+  std::int16_t* next = out.data();
+  for (auto& tone : tones) next = RenderTone(tone, next);
   return out;
 }
 

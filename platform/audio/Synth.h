@@ -37,12 +37,11 @@ struct SynthTone {
   }
 };
 
-/// The longest tone content may ask for; a typo of minutes must not eat the memory.
-inline constexpr float kMaxToneSeconds = 600;
-
 /// Reports each value of `tone` that cannot be rendered, at its key below ctx's pointer.
 void CheckTone(const SynthTone& tone, LoadContext& ctx);
-/// The tones one after another; each lasts round(duration × rate) frames.
+/// The frames of the tones one after another; each lasts round(duration × rate) frames.
+std::size_t FramesOf(const std::vector<SynthTone>& tones);
+/// The tones one after another (FramesOf frames).
 pcm::Samples Render(const std::vector<SynthTone>& tones);
 
 }  // namespace ll

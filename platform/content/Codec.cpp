@@ -92,12 +92,10 @@ bool ReadFloats(const nlohmann::json& j, float* out, std::size_t min, std::size_
     return false;
   }
   for (std::size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) {
-      PointerStep step(ctx, i);
-      ctx.Error("expected a number, got " + Kind(j[i]));
-      return false;
-    }
-    out[i] = j[i].get<float>();
+    PointerStep step(ctx, i);
+    auto v = NumberUpTo(j[i], std::numeric_limits<float>::max(), ctx);
+    if (!v) return false;
+    out[i] = static_cast<float>(*v);
   }
   return true;
 }

@@ -2,6 +2,7 @@
 // How a JSON value becomes a field of each supported type.
 #include <climits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -11,6 +12,7 @@
 
 #include "platform/content/EnumTable.h"
 #include "platform/content/LoadContext.h"
+#include "platform/content/Numbers.h"
 #include "platform/content/TypeInfo.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -59,19 +61,16 @@ struct Codec<bool> {
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static void Read(const nlohmann::json& j, T& out, LoadContext& ctx) {
-    if (!j.is_number_integer()) return ctx.Error("expected an integer, got " + detail::Kind(j));
-    long long v = j.get<long long>();
-    if (v < static_cast<long long>(std::numeric_limits<T>::min()) || v > static_cast<long long>(std::numeric_limits<T>::max()))
-      return ctx.Error("integer " + std::to_string(v) + " is out of range");
-    out = static_cast<T>(v);
+    static_assert(std::numeric_limits<T>::max() <= LLONG_MAX, "content integers are read as long long");
+    if (auto v = detail::IntegerIn(j, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), ctx))
+      out = static_cast<T>(*v);
   }
 };
 
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static void Read(const nlohmann::json& j, T& out, LoadContext& ctx) {
-    if (j.is_number()) out = j.get<T>();
-    else ctx.Error("expected a number, got " + detail::Kind(j));
+    if (auto v = detail::NumberUpTo(j, std::numeric_limits<T>::max(), ctx)) out = static_cast<T>(*v);
   }
 };
 
@@ -87,7 +86,7 @@ template <class E>
 struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static void Read(const nlohmann::json& j, E& out, LoadContext& ctx) {
     if (j.is_number_integer()) {
-      out = static_cast<E>(j.get<int>());
+      if (auto v = detail::IntegerIn(j, INT_MIN, INT_MAX, ctx)) out = static_cast<E>(*v);
       return;
     }
     if constexpr (NamedEnum<E>) {
@@ -134,6 +133,18 @@ struct Codec<std::vector<T>> {
       PointerStep step(ctx, i);
       Codec<T>::Read(j[i], out[i], ctx);
     }
+  }
+};
+
+/// A part that may be left out: missing or null is none, anything else is read as the part.
+template <class T>
+struct Codec<std::optional<T>> {
+  static void Read(const nlohmann::json& j, std::optional<T>& out, LoadContext& ctx) {
+    if (j.is_null()) {
+      out.reset();
+      return;
+    }
+    Codec<T>::Read(j, out.emplace(), ctx);
   }
 };
 

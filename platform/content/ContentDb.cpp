@@ -1,9 +1,8 @@
 #include "platform/content/ContentDb.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "platform/content/JsonFile.h"
 #include "platform/content/ObjectTree.h"
 #include "platform/content/TypeRegistry.h"
 
@@ -45,20 +44,12 @@ std::unique_ptr<ContentDb> ContentDb::Load(const std::filesystem::path& root, Co
     auto relative = std::filesystem::relative(path, root);
     std::string file = relative.generic_string();
     std::string id = relative.replace_extension().generic_string();
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-      errors.Error(file, "", "cannot be read");
+    auto read = ReadContentJson(path);
+    if (auto* error = std::get_if<JsonFileError>(&read)) {
+      errors.Error(file, error->pointer, error->message);
       continue;
     }
-    nlohmann::json json;
-    try {
-      json = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-      errors.Error(file, "", std::string("malformed JSON: ") + e.what());
-      continue;
-    }
+    auto& json = std::get<nlohmann::json>(read);
     if (!json.is_object() || !json.contains("kind") || !json["kind"].is_string()) {
       errors.Error(file, "/kind", "every content file is an object with a \"kind\" string");
       continue;

@@ -11,7 +11,8 @@ struct ContentError {
   std::string pointer;
   std::string message;
   bool warning = false;
-  /// "file:pointer: message" (with "warning: " before warnings).
+  /// "file:pointer: message" (with "warning: " before warnings) on one line: control characters
+  /// are written as escapes.
   std::string ToString() const;
 };
 

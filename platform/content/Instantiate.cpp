@@ -18,7 +18,7 @@ struct Build {
 
 GameObject& CreateNode(Build& build, const TreeNode& node, GameObject* parent) {
   GameObject& object = build.world.CreateObject(node.name, parent);
-  object.SetActive(node.active);
+  object.SetAuthored(node.id, node.active);
   object.SetLocalPosition(node.position);
   object.SetLocalRotation(Quat::FromZDegrees(node.rotation));
   object.SetLocalScale(node.scale);

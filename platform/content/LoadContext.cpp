@@ -2,13 +2,17 @@
 
 namespace ll {
 
-PointerStep::PointerStep(LoadContext& ctx, std::string_view key) : ctx_(ctx), length_(ctx.pointer.size()) {
-  ctx.pointer += '/';
+void AppendPointerToken(std::string& pointer, std::string_view key) {
+  pointer += '/';
   for (char c : key) {
-    if (c == '~') ctx.pointer += "~0";
-    else if (c == '/') ctx.pointer += "~1";
-    else ctx.pointer += c;
+    if (c == '~') pointer += "~0";
+    else if (c == '/') pointer += "~1";
+    else pointer += c;
   }
+}
+
+PointerStep::PointerStep(LoadContext& ctx, std::string_view key) : ctx_(ctx), length_(ctx.pointer.size()) {
+  AppendPointerToken(ctx.pointer, key);
 }
 
 PointerStep::PointerStep(LoadContext& ctx, std::size_t index) : ctx_(ctx), length_(ctx.pointer.size()) {

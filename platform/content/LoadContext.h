@@ -46,6 +46,9 @@ struct LoadContext {
   }
 };
 
+/// Appends "/" and `key` to a JSON pointer, escaped as pointers escape '~' and '/'.
+void AppendPointerToken(std::string& pointer, std::string_view key);
+
 /// Appends one step to the context's JSON pointer for its lifetime.
 class PointerStep {
  public:

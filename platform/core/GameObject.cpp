@@ -30,9 +30,20 @@ bool GameObject::ActiveInHierarchy() const {
 }
 
 void GameObject::SetActive(bool active) {
-  if (active == active_) return;
+  if (!SwitchActive(active)) return;
+  if (Trace& trace = world_->GetTrace(); trace.Enabled()) trace.Emit("active", {{"object", Path()}, {"value", active}});
+}
+
+void GameObject::SetAuthored(std::string id, bool active) {
+  authoredId_ = std::move(id);
+  SwitchActive(active);
+}
+
+bool GameObject::SwitchActive(bool active) {
+  if (active == active_) return false;
   active_ = active;
   world_->ActivityChanged();
+  return true;
 }
 
 Vec3 GameObject::Position() const {

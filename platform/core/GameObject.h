@@ -22,9 +22,16 @@ class GameObject {
   ObjectHandle Handle() const { return handle_; }
   World& GetWorld() const { return *world_; }
 
+  /// The "id" the object was authored with in its template or scene; empty when it had none.
+  const std::string& AuthoredId() const { return authoredId_; }
+
   bool ActiveSelf() const { return active_; }
   bool ActiveInHierarchy() const;
+  /// Switches the object's own flag; a change is the trace event `active`.
   void SetActive(bool active);
+  /// For the content loader building the object: its authored id and active flag. An object being
+  /// created does not switch, so this traces nothing.
+  void SetAuthored(std::string id, bool active);
   /// True once Destroy was called; the object is removed at the end of that frame.
   bool IsDestroyed() const { return destroyed_; }
 
@@ -73,9 +80,11 @@ class GameObject {
  private:
   friend class World;
   GameObject(World& world, std::string name, ObjectHandle handle) : world_(&world), name_(std::move(name)), handle_(handle) {}
+  bool SwitchActive(bool active);  // whether the flag changed
 
   World* world_;
   std::string name_;
+  std::string authoredId_;
   ObjectHandle handle_;
   bool active_ = true;
   // ActiveInHierarchy runs for every component every frame; the answer is kept until any object's

@@ -181,6 +181,13 @@ void World::LoadRequestedScene() {
   InstantiateScene(name);
 }
 
+void World::SetTimeScale(float scale) {
+  const float value = scale < 0 ? 0 : scale;
+  if (value == time_.timeScale) return;  // the pause controller writes it every frame
+  time_.timeScale = value;
+  if (trace_.Enabled()) trace_.Emit("timescale", {{"value", value}});
+}
+
 void World::SetStore(KeyValueStore* store) {
   store_ = store;
   if (store_)

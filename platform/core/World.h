@@ -42,7 +42,9 @@ class World {
   /// Warning: the world is locked while it steps; a Step from inside one stops the program.
   void Step(double realDelta);
   const FrameTime& Time() const { return time_; }
-  void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+  /// Sets the global time scale (negative counts as 0) from the next frame's delta on; a change
+  /// is the trace event `timescale`.
+  void SetTimeScale(float scale);
   void SetTargetFrameRate(int fps) { time_.targetFrameRate = fps; }
 
   // --- objects ---

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "platform/audio/Mixer.h"
+#include "platform/content/ContentLimits.h"
+#include "platform/content/MediaFile.h"
 
 namespace ll {
 
@@ -18,7 +21,14 @@ namespace {
 
 constexpr std::size_t kResamplerPaddingFrames = 8192;  // more than SDL's resampler holds back
 
+constexpr auto kLongestFrames = static_cast<std::size_t>(limits::kMaxClipSeconds * pcm::kRate);
+
 DecodedSound Failure(std::string what) { return {{}, std::move(what) + ": " + SDL_GetError()}; }
+
+std::string TooLong(std::size_t frames) {
+  return fmt::format("the sound lasts {:.1f} seconds; a clip lasts at most {}", static_cast<double>(frames) / pcm::kRate,
+                     limits::kMaxClipSeconds);
+}
 
 DecodedSound DecodeWav(const std::filesystem::path& file) {
   SDL_AudioSpec format;
@@ -32,6 +42,7 @@ DecodedSound DecodeWav(const std::filesystem::path& file) {
   if (!stream) return Failure("cannot convert the WAV samples");
   const std::size_t inFrame = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
   const auto frames = static_cast<std::size_t>(std::llround(static_cast<double>(length / inFrame) * pcm::kRate / format.freq));
+  if (frames > kLongestFrames) return {{}, TooLong(frames)};
   // SDL's resampler keeps its last block back even through a flush: push silence after the
   // sound, then cut the result to the sound's own length.
   std::vector<Uint8> silence(kResamplerPaddingFrames * inFrame, format.silence);
@@ -53,8 +64,13 @@ DecodedSound DecodeOgg(const std::filesystem::path& file) {
   if (!mixer.IsOpen()) return {{}, "cannot open the mixer to decode OGG: " + mixer.Error()};
   Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
   if (!chunk) return Failure("not a readable OGG file");
+  const std::size_t frames = chunk->alen / sizeof(std::int16_t) / pcm::kChannels;
+  if (frames > kLongestFrames) {
+    Mix_FreeChunk(chunk);
+    return {{}, TooLong(frames)};
+  }
   DecodedSound sound;
-  sound.samples.resize(chunk->alen / sizeof(std::int16_t) / pcm::kChannels * pcm::kChannels);
+  sound.samples.resize(frames * pcm::kChannels);
   std::memcpy(sound.samples.data(), chunk->abuf, sound.samples.size() * sizeof(std::int16_t));
   Mix_FreeChunk(chunk);
   return sound;
@@ -63,8 +79,7 @@ DecodedSound DecodeOgg(const std::filesystem::path& file) {
 }  // namespace
 
 DecodedSound DecodeSoundFile(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return {{}, "the file does not exist"};
+  if (auto problem = MediaFileProblem(file); !problem.empty()) return {{}, problem};
   auto extension = file.extension().string();
   for (auto& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (extension == ".wav") return DecodeWav(file);

@@ -3,6 +3,7 @@
 #include "platform/core/Canvas.h"
 #include "platform/core/World.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
 
 namespace ll {
 
@@ -13,11 +14,14 @@ Camera::~Camera() {
 void Camera::Awake() {
   renderer_ = &GetWorld().Get<Renderer>();
   renderer_->Add(*this);
+  screen_ = &GetWorld().Get<Screen>();
 }
 
 Rect Camera::PixelViewport() const {
-  Vec2 corner{viewport.x * kCanvasWidth, viewport.y * kCanvasHeight};
-  return {corner, corner + Vec2{viewport.width * kCanvasWidth, viewport.height * kCanvasHeight}};
+  const NormalizedRect area = screen_ ? screen_->CanvasArea() : NormalizedRect{};
+  Vec2 corner{(viewport.x - area.x) / area.width * kCanvasWidth, (viewport.y - area.y) / area.height * kCanvasHeight};
+  Vec2 size{viewport.width / area.width * kCanvasWidth, viewport.height / area.height * kCanvasHeight};
+  return {corner, corner + size};
 }
 
 float Camera::PixelsPerUnit() const {

@@ -3,15 +3,12 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Rect.h"
+#include "platform/render/NormalizedRect.h"
 
 namespace ll {
 
 class Renderer;
-
-/// A rectangle in fractions of the canvas: x, y from the bottom left, then width and height.
-struct NormalizedRect {
-  float x = 0, y = 0, width = 1, height = 1;
-};
+class Screen;
 
 /// Authored as [x, y, width, height].
 template <>
@@ -26,6 +23,8 @@ struct Codec<NormalizedRect> {
 class Camera : public Component {
  public:
   float orthographicSize = 5;  // half the viewport's height, in world units
+  /// The camera's share of the screen. The canvas covers the screen's canvas area, so a camera
+  /// whose viewport is that area draws over the whole canvas.
   NormalizedRect viewport;
   Color backgroundColor{0, 0, 0, 1};
 
@@ -41,7 +40,7 @@ class Camera : public Component {
   /// Joins the renderer's cameras, which draw in creation order.
   void Awake() override;
 
-  /// The viewport in canvas pixels.
+  /// The viewport in canvas pixels (beyond the canvas where the viewport is beyond its area).
   Rect PixelViewport() const;
   /// Canvas pixels per world unit.
   float PixelsPerUnit() const;
@@ -52,6 +51,7 @@ class Camera : public Component {
 
  private:
   Renderer* renderer_ = nullptr;
+  const Screen* screen_ = nullptr;
 };
 
 }  // namespace ll

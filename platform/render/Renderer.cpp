@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldPass.h"
 
@@ -39,6 +40,7 @@ std::string Renderer::DrawOnce(RenderBackend& target) {
 
 void Renderer::RunPhase(const FrameTime&) {
   if (!backend_) return;
+  backend_->ShowCanvasIn(world_.Get<Screen>().CanvasArea());  // as this frame's game left the screen
   Draw(*painter_);
   backend_->Present();
 }

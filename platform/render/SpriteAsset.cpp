@@ -1,10 +1,14 @@
 #include "platform/render/SpriteAsset.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/content/ContentDb.h"
+#include "platform/content/ContentLimits.h"
+#include "platform/content/MediaFile.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/media/MediaDecoder.h"
 #include "platform/sprite/Sprite.h"
@@ -36,11 +40,25 @@ struct SpriteFile {
   }
 };
 
-constexpr float kLargestShape = 4096;  // pixels; a larger shape is a typo, not a sprite
+constexpr auto kLargestShape = static_cast<float>(limits::kMaxPictureSide);
 
 void ErrorAt(LoadContext& ctx, std::string_view key, std::string message) {
   PointerStep step(ctx, key);
   ctx.Error(std::move(message));
+}
+
+// Read from the PNG header before decoding: a small file can declare a picture of gigabytes.
+// Anything that is not a PNG is left for the decoder to refuse.
+bool DeclaresTooLarge(const std::filesystem::path& path) {
+  unsigned char header[24] = {};
+  std::ifstream in(path, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+  if (std::memcmp(header, "\x89PNG\r\n\x1a\n", 8) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0) return false;
+  auto bigEndian = [&](int at) {
+    return std::uint32_t{header[at]} << 24 | std::uint32_t{header[at + 1]} << 16 | std::uint32_t{header[at + 2]} << 8 |
+           std::uint32_t{header[at + 3]};
+  };
+  return bigEndian(16) > limits::kMaxPictureSide || bigEndian(20) > limits::kMaxPictureSide;
 }
 
 bool InUnitRange(const Color& c) {
@@ -53,8 +71,12 @@ std::optional<Bitmap> DecodePng(const nlohmann::json& json, const SpriteFile& f,
   for (const char* key : {"size", "color", "outline", "cornerRadius", "thickness"})
     if (json.contains(key)) ErrorAt(ctx, key, std::string("only a shape sprite has a \"") + key + "\"");
   std::filesystem::path path = ctx.db->Root() / f.file;
-  if (!std::filesystem::is_regular_file(path)) {
-    ErrorAt(ctx, "file", "\"" + f.file + "\" does not exist below the content folder");
+  if (auto problem = MediaFileProblem(path); !problem.empty()) {
+    ErrorAt(ctx, "file", "\"" + f.file + "\" below the content folder: " + problem);
+    return std::nullopt;
+  }
+  if (DeclaresTooLarge(path)) {
+    ErrorAt(ctx, "file", "\"" + f.file + "\" is larger than 4096 pixels a side");
     return std::nullopt;
   }
   DecodedImage decoded = DecodePngFile(path);

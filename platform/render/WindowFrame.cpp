@@ -44,8 +44,9 @@ WindowFrame::WindowFrame(World& world, const char* title, int width, int height)
     problem_ = missing;
     return;
   }
-  input_ = std::make_unique<WindowInput>(world_.Get<PointerInput>());
   screen_ = &world_.Get<Screen>();
+  input_ = std::make_unique<WindowInput>(world_.Get<PointerInput>(), *screen_, *window_);
+  ReportScreenSize();
   lastFrame_ = SDL_GetPerformanceCounter();
   open_ = true;
 }
@@ -76,8 +77,15 @@ void WindowFrame::PumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) open_ = false;
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ReportScreenSize();
     input_->Handle(e);
   }
+}
+
+void WindowFrame::ReportScreenSize() {
+  int width = 0, height = 0;
+  window_->PixelSize(width, height);
+  screen_->SetPixelSize({width, height});
 }
 
 }  // namespace ll

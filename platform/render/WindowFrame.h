@@ -37,6 +37,8 @@ class WindowFrame {
 
  private:
   void PumpEvents();
+  /// Tells the screen the window's drawing size: at start and after every resize.
+  void ReportScreenSize();
 
   World& world_;
   std::string problem_;

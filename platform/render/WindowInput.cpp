@@ -2,19 +2,19 @@
 
 #include <SDL.h>
 
-#include "platform/core/Canvas.h"
+#include "platform/render/Screen.h"
+#include "platform/render/WindowBackend.h"
 #include "platform/ui/PointerInput.h"
 
 namespace ll {
 
-namespace {
-
-// The renderer's logical size makes SDL report mouse positions in canvas pixels (y down) and
-// finger positions as fractions of the canvas.
-Vec2 MouseToCanvas(int x, int y) { return {static_cast<float>(x), static_cast<float>(kCanvasHeight - y)}; }
-Vec2 FingerToCanvas(float x, float y) { return {x * kCanvasWidth, (1 - y) * kCanvasHeight}; }
-
-}  // namespace
+// SDL reports the mouse in window units, y down.
+Vec2 WindowInput::MouseToCanvas(int x, int y) const {
+  int width = 0, height = 0;
+  window_.Size(width, height);
+  if (width <= 0 || height <= 0) return {};
+  return screen_.ToCanvas(static_cast<float>(x) / static_cast<float>(width), static_cast<float>(y) / static_cast<float>(height));
+}
 
 void WindowInput::Handle(const SDL_Event& e) {
   switch (e.type) {
@@ -33,14 +33,14 @@ void WindowInput::Handle(const SDL_Event& e) {
         input_.Up(0, MouseToCanvas(e.button.x, e.button.y));
       }
       break;
-    case SDL_FINGERDOWN: input_.Down(FingerNumber(e.tfinger.fingerId), FingerToCanvas(e.tfinger.x, e.tfinger.y)); break;
+    case SDL_FINGERDOWN: input_.Down(FingerNumber(e.tfinger.fingerId), screen_.ToCanvas(e.tfinger.x, e.tfinger.y)); break;
     case SDL_FINGERMOTION:
       if (auto it = fingers_.find(e.tfinger.fingerId); it != fingers_.end())
-        input_.Move(it->second, FingerToCanvas(e.tfinger.x, e.tfinger.y));
+        input_.Move(it->second, screen_.ToCanvas(e.tfinger.x, e.tfinger.y));
       break;
     case SDL_FINGERUP:
       if (auto it = fingers_.find(e.tfinger.fingerId); it != fingers_.end()) {
-        input_.Up(it->second, FingerToCanvas(e.tfinger.x, e.tfinger.y));
+        input_.Up(it->second, screen_.ToCanvas(e.tfinger.x, e.tfinger.y));
         fingers_.erase(it);
       }
       break;

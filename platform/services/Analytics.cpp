@@ -29,10 +29,17 @@ void AnalyticsOutbox::Append(std::string_view service, std::string_view event) c
   if (!out) log_->Error(fmt::format("Could not write the analytics event {} to {}", line, file_->string()));
 }
 
-void SocialService::Initialize(std::function<void()> onInitialized) {
+void AttributionService::TrackEvent(std::string_view eventToken) { outbox_.Post(kName, eventToken); }
+
+void SocialService::Initialize(std::function<void()> onInitialized, std::function<void(bool)> onVisibility) {
   outbox_.Post(kName, "initialize");
-  initialized_ = true;
+  initialized_ = !failInitialization_;
+  onVisibility_ = std::move(onVisibility);
   if (onInitialized) onInitialized();
 }
+
+void SocialService::ActivateApp() { outbox_.Post(kName, "activate_app"); }
+
+void SocialService::LogAppEvent(std::string_view name) { outbox_.Post(kName, name); }
 
 }  // namespace ll

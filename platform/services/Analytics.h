@@ -19,30 +19,7 @@ struct AnalyticsRecord {
   bool operator==(const AnalyticsRecord&) const = default;
 };
 
-/// Where both services' calls go.
-class AnalyticsOutbox {
- public:
-  /// Memory mode: calls are kept in Records() and nothing touches the disk.
-  AnalyticsOutbox() = default;
-  /// File mode: each call appends {"service", "event"} as one line to `file`, creating its folders;
-  /// a failed write is one error line in `log`. Warning: `log` must outlive the outbox.
-  AnalyticsOutbox(std::filesystem::path file, Log& log);
-
-  /// Sends one call: tells `onPost`, then writes the line or keeps the record.
-  void Post(std::string_view service, std::string_view event);
-  /// The calls kept in memory mode, in order (always empty in file mode).
-  const std::vector<AnalyticsRecord>& Records() const { return records_; }
-
-  /// Called for every call, in both modes.
-  std::function<void(std::string_view service, std::string_view event)> onPost;
-
- private:
-  void Append(std::string_view service, std::string_view event) const;
-
-  std::optional<std::filesystem::path> file_;
-  Log* log_ = nullptr;
-  std::vector<AnalyticsRecord> records_;
-};
+class AnalyticsOutbox;
 
 /// The install-attribution service: tracks events by token.
 class AttributionService {
@@ -51,7 +28,7 @@ class AttributionService {
   /// Warning: `outbox` must outlive the service.
   explicit AttributionService(AnalyticsOutbox& outbox) : outbox_(outbox) {}
   /// Tracks the event with this token.
-  void TrackEvent(std::string_view eventToken) { outbox_.Post(kName, eventToken); }
+  void TrackEvent(std::string_view eventToken);
 
  private:
   AnalyticsOutbox& outbox_;
@@ -63,18 +40,62 @@ class SocialService {
   static constexpr std::string_view kName = "social";
   /// Warning: `outbox` must outlive the service.
   explicit SocialService(AnalyticsOutbox& outbox) : outbox_(outbox) {}
-  /// Initialises at once (a local outbox needs no connection) and then calls `onInitialized`.
-  void Initialize(std::function<void()> onInitialized);
-  /// Whether Initialize has run.
+  /// Initialises at once (a local outbox needs no connection), then calls `onInitialized`, which
+  /// checks IsInitialized to learn the outcome. `onVisibility` hears ShowGame from then on.
+  void Initialize(std::function<void()> onInitialized, std::function<void(bool isGameShown)> onVisibility = {});
+  /// Whether an initialisation succeeded.
   bool IsInitialized() const { return initialized_; }
+  /// Makes every later initialisation fail, as an unreachable service would (for tests).
+  void FailInitialization() { failInitialization_ = true; }
   /// Reports that the app was activated.
-  void ActivateApp() { outbox_.Post(kName, "activate_app"); }
+  void ActivateApp();
   /// Logs the app event `name`, with no value and no parameters.
-  void LogAppEvent(std::string_view name) { outbox_.Post(kName, name); }
+  void LogAppEvent(std::string_view name);
+  /// The service covering (false) or uncovering (true) the game, as its own screens would; the
+  /// local outbox has none, so only tests call it.
+  void ShowGame(bool isGameShown) const {
+    if (onVisibility_) onVisibility_(isGameShown);
+  }
 
  private:
   AnalyticsOutbox& outbox_;
   bool initialized_ = false;
+  bool failInitialization_ = false;
+  std::function<void(bool)> onVisibility_;
+};
+
+/// Where both services' calls go.
+class AnalyticsOutbox {
+ public:
+  /// Memory mode: calls are kept in Records() and nothing touches the disk.
+  AnalyticsOutbox() = default;
+  /// File mode: each call appends {"service", "event"} as one line to `file`, creating its folders;
+  /// a failed write is one error line in `log`. Warning: `log` must outlive the outbox.
+  AnalyticsOutbox(std::filesystem::path file, Log& log);
+  AnalyticsOutbox(const AnalyticsOutbox&) = delete;  // the services keep `this`
+  AnalyticsOutbox& operator=(const AnalyticsOutbox&) = delete;
+
+  /// Sends one call: tells `onPost`, then writes the line or keeps the record.
+  void Post(std::string_view service, std::string_view event);
+  /// The calls kept in memory mode, in order (always empty in file mode).
+  const std::vector<AnalyticsRecord>& Records() const { return records_; }
+
+  /// The app's install-attribution service, posting here.
+  AttributionService& Attribution() { return attribution_; }
+  /// The app's social-network service, posting here; its state lasts as long as the outbox.
+  SocialService& Social() { return social_; }
+
+  /// Called for every call, in both modes.
+  std::function<void(std::string_view service, std::string_view event)> onPost;
+
+ private:
+  void Append(std::string_view service, std::string_view event) const;
+
+  std::optional<std::filesystem::path> file_;
+  Log* log_ = nullptr;
+  std::vector<AnalyticsRecord> records_;
+  AttributionService attribution_{*this};
+  SocialService social_{*this};
 };
 
 }  // namespace ll

@@ -1,13 +1,13 @@
 #include "platform/services/KeyValueStore.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <fmt/format.h>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -18,6 +18,14 @@ namespace ll {
 namespace {
 
 using Values = std::map<std::string, int, std::less<>>;
+
+// A writer's temporary file is the store's name, this mark and the writer's process id.
+constexpr std::string_view kTempMark = ".tmp-";
+
+bool ProcessIsGone(std::string_view pid) {
+  if (pid.empty() || pid.find_first_not_of("0123456789") != std::string_view::npos || pid.size() > 9) return true;
+  return ::kill(static_cast<pid_t>(std::stoi(std::string(pid))), 0) != 0 && errno == ESRCH;
+}
 
 std::system_error ErrnoError(const std::string& what) { return {errno, std::generic_category(), what}; }
 
@@ -46,15 +54,31 @@ std::variant<Values, std::string> Parse(const std::string& text) {
   return values;
 }
 
-std::optional<std::string> ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  // libstdc++ reports a failed read (a folder in the file's place, an I/O error) by throwing.
-  try {
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  } catch (const std::ios_base::failure&) {
-    return std::nullopt;
+struct StoreText {
+  std::string text;
+  std::string problem;  // why it cannot be a store; empty when `text` is the whole file
+};
+
+StoreText ReadBounded(const std::filesystem::path& file) {
+  // Non-blocking, so that a FIFO in the store's place cannot stall the start; the type check then
+  // turns down devices and folders, which could be endless.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {{}, "it cannot be opened"};
+  struct stat info {};
+  std::string text, problem;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) problem = "it is not a regular file";
+  char buffer[4096];
+  while (problem.empty()) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) problem = "it cannot be read";
+    if (n <= 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+    if (text.size() > KeyValueStore::kMaxFileBytes)
+      problem = fmt::format("it is larger than {} bytes", KeyValueStore::kMaxFileBytes);
   }
+  ::close(fd);
+  return {std::move(text), std::move(problem)};
 }
 
 void WriteAndSync(const std::filesystem::path& path, std::string_view text) {
@@ -113,7 +137,7 @@ void KeyValueStore::SetInt(std::string_view key, int value) {
 bool KeyValueStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 void KeyValueStore::Flush() {
-  if (!changed_) return;
+  if (!changed_ || file_.empty()) return;
   // Cleared before trying: a data directory that refuses writes is reported once, not every frame;
   // the next change tries again with every value.
   changed_ = false;
@@ -125,13 +149,31 @@ void KeyValueStore::Flush() {
 }
 
 void KeyValueStore::Load() {
+  RemoveStaleTemps();
   std::error_code ec;
-  if (std::filesystem::status(file_, ec).type() == std::filesystem::file_type::not_found) return;
-  const auto text = ReadAll(file_);
-  if (!text) return SetAside("it cannot be read");
-  auto parsed = Parse(*text);
+  if (std::filesystem::symlink_status(file_, ec).type() == std::filesystem::file_type::not_found) return;
+  const auto read = ReadBounded(file_);
+  if (!read.problem.empty()) return SetAside(read.problem);
+  auto parsed = Parse(read.text);
   if (auto* reason = std::get_if<std::string>(&parsed)) return SetAside("it is " + *reason);
   values_ = std::move(std::get<Values>(parsed));
+}
+
+void KeyValueStore::RemoveStaleTemps() const {
+  // A writer killed between creating its temp file and the rename leaves it behind; one whose
+  // process still runs may be about to rename it, and is left alone.
+  const std::string prefix = file_.filename().string() + std::string(kTempMark);
+  const std::string legacy = file_.filename().string() + ".tmp";  // the one shared name of before
+  std::error_code ec;
+  const auto dir = file_.parent_path().empty() ? std::filesystem::path(".") : file_.parent_path();
+  for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const bool stale =
+        name == legacy || (name.rfind(prefix, 0) == 0 && ProcessIsGone(std::string_view(name).substr(prefix.size())));
+    std::error_code ignored;
+    if (stale) std::filesystem::remove(it->path(), ignored);
+  }
 }
 
 void KeyValueStore::SetAside(std::string_view reason) {
@@ -154,8 +196,10 @@ void KeyValueStore::SetAside(std::string_view reason) {
 void KeyValueStore::Write() const {
   const auto dir = file_.parent_path();
   if (!dir.empty()) std::filesystem::create_directories(dir);
+  // A name of this process's own: a second game on the same data folder writes its own temp
+  // file, so each rename publishes one whole store and the later one wins.
   auto temp = file_;
-  temp += ".tmp";
+  temp += std::string(kTempMark) + std::to_string(::getpid());
   // Replacing bad UTF-8 in keys keeps one odd key from making the whole store unsaveable.
   const auto text =
       nlohmann::json(values_).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";

@@ -12,10 +12,17 @@ namespace ll {
 
 class KeyValueStore {
  public:
-  /// Loads `file`. A missing file is an empty store; a corrupt one is renamed to
-  /// `<name>.corrupt-<N>` (never overwriting an earlier one) with one error line, and the store
-  /// starts empty. Warning: `log` must outlive the store.
+  /// The largest store file Load reads; a larger one is set aside as corrupt.
+  static constexpr std::size_t kMaxFileBytes = 1u << 20;
+
+  /// Loads `file`. A missing file is an empty store; a corrupt one (not JSON, not integers, not a
+  /// regular file, larger than kMaxFileBytes) is renamed to `<name>.corrupt-<N>` (never
+  /// overwriting an earlier one) with one error line, and the store starts empty. Temporary files
+  /// left by killed writers are removed. Warning: `log` must outlive the store.
   explicit KeyValueStore(std::filesystem::path file, Log& log);
+  /// Memory mode: starts empty and never touches the disk (Flush does nothing), so that a run that
+  /// must not depend on or change the player's store gets one of its own.
+  explicit KeyValueStore(Log& log) : log_(log) {}
 
   /// The value under `key`, or `fallback` when there is none.
   int GetInt(std::string_view key, int fallback) const;
@@ -23,8 +30,9 @@ class KeyValueStore {
   void SetInt(std::string_view key, int value);
   /// Whether `key` holds a value.
   bool HasKey(std::string_view key) const;
-  /// Writes the store if it changed since the last write: through `<name>.tmp` beside the file,
-  /// synced and renamed over it, so the file is always either the old or the new store.
+  /// Writes the store if it changed since the last write: through `<name>.tmp-<process id>`
+  /// beside the file, synced and renamed over it, so the file is always one whole store; of two
+  /// processes writing at once, the later rename wins.
   /// A failure logs one error line and keeps the values in memory.
   void Flush();
 
@@ -33,10 +41,11 @@ class KeyValueStore {
 
  private:
   void Load();
+  void RemoveStaleTemps() const;
   void SetAside(std::string_view reason);
   void Write() const;
 
-  std::filesystem::path file_;
+  std::filesystem::path file_;  // empty in memory mode
   Log& log_;
   std::map<std::string, int, std::less<>> values_;
   bool changed_ = false;

@@ -19,7 +19,8 @@ class Button : public Component, public PointerClickHandler {
 
   /// Whether presses work now; the renderer draws a button that is not dimmed.
   bool IsInteractable() const { return interactable; }
-  void SetInteractable(bool value) { interactable = value; }
+  /// Switches presses on or off; a change is the trace event `enabled`.
+  void SetInteractable(bool value);
   void OnPointerClick(const PointerEvent& event) override;
 };
 

@@ -21,7 +21,7 @@ void GridLayoutGroup::Layout() {
     // Pinned to the top left corner, each cell is an offset from it, whatever the grid's size.
     rect->anchorMin = rect->anchorMax = {0, 1};
     rect->SetSize(cellSize);
-    Vec2 cellTopLeft{column * (cellSize.x + spacing.x), -row * (cellSize.y + spacing.y)};
+    Vec2 cellTopLeft{padding.x + column * (cellSize.x + spacing.x), -padding.y - row * (cellSize.y + spacing.y)};
     rect->SetAnchoredPosition(
         {cellTopLeft.x + rect->pivot.x * cellSize.x, cellTopLeft.y - (1 - rect->pivot.y) * cellSize.y});
   }

@@ -1,29 +1,15 @@
 // The lastline executable as a user runs it: exit codes, check output, headless runs.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
+#include "tests/support/RunLastline.h"
 #include "tests/support/TempContent.h"
 
 namespace {
 
-struct RunResult {
-  int exitCode;
-  std::string output;  // stdout and stderr together
-};
-
-RunResult Lastline(const std::string& arguments, const std::string& prefix = "") {
-  std::string command = prefix + std::string(LASTLINE_BINARY) + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  std::array<char, 4096> buffer{};
-  while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-  int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using test::Lastline;
+using test::RunResult;
 
 TEST(CommandLine, ExitCodesAndUsage) {
   struct Case {
@@ -36,9 +22,15 @@ TEST(CommandLine, ExitCodesAndUsage) {
                                    {"--headless", 2, "--seconds"},
                                    {"--headless --seconds -1", 2, "seconds"},
                                    {"--headless --seconds 1 --dt 0", 2, "dt"},
+                                   // nan passes every "is it positive" test; a tiny delta runs for ages
+                                   {"--headless --seconds 1 --dt nan", 2, "--dt: must be a finite number"},
+                                   {"--headless --seconds nan", 2, "--seconds: must be a finite number"},
+                                   {"--headless --seconds inf", 2, "--seconds: must be a finite number"},
+                                   {"--headless --seconds 1 --dt 1e-9", 2, "at least 0.0001"},
                                    {"--seconds 1 --screenshot x.png", 2, "--screenshot needs --headless"},
                                    {"--window 12by5", 2, "WIDTHxHEIGHT"},
                                    {"--headless --seconds 1 --script /nonexistent/script.txt", 2, "script"},
+                                   {"--headless --seconds 1 --script /dev/zero", 2, "a script is a regular file"},
                                    {"check --content /nonexistent/lastline", 2, "does not exist"}}) {
     RunResult run = Lastline(c.arguments);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << "\n" << run.output;
@@ -87,7 +79,7 @@ TEST(CommandLine, ScriptIsCheckedBeforeTheRunAndDrivesThePointer) {
   EXPECT_NE(bad.output.find("bad.txt:2:"), std::string::npos) << bad.output;
 
   data.Write("restart.txt", "# the restart button starts the stage again\n0.5 press Canvas/TopBar/Restart\n");
-  RunResult run = Lastline("--headless --seconds 1 --trace --script " + (data.Path() / "restart.txt").string() +
+  RunResult run = Lastline("--headless --seconds 1 --skip-tutorial --trace --script " + (data.Path() / "restart.txt").string() +
                            " --data-dir " + data.Path().string());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   std::size_t first = run.output.find("\"message\":\"Game Start\"");

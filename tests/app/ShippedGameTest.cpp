@@ -27,6 +27,7 @@ TEST(ShippedGame, AStageLostOnTimeStartsAgainTwoSecondsLater) {
   test::TempDir data;
   options.dataDir = data.Path();
   options.trace = true;
+  options.skipTutorial = true;  // the tutorial would pause the stage at its first frame
   std::ostringstream err, trace;
   auto session = lastline::Session::Open(options, err, trace);
   ASSERT_NE(session, nullptr) << err.str();

@@ -7,20 +7,12 @@
 
 namespace {
 
-struct BadCase {
-  const char* what;
-  std::map<std::string, std::string> files;
-  std::string file;     // where the error must be reported
-  std::string pointer;  // and at which value
-  std::string message;  // a part of the message
-};
-
 std::string Probe(const std::string& fields) {
   return R"({"kind": "Template", "name": "T", "components": [{"type": "Probe", )" + fields + "}]}";
 }
 
-const std::vector<BadCase>& Cases() {
-  static const std::vector<BadCase> cases = {
+const std::vector<test::BadContentCase>& Cases() {
+  static const std::vector<test::BadContentCase> cases = {
       {"malformed json", {{"a.json", R"({"kind": "Template", )"}}, "a.json", "", "malformed JSON"},
       {"no kind", {{"a.json", R"({"name": "x"})"}}, "a.json", "/kind", "\"kind\""},
       {"unknown kind", {{"a.json", R"({"kind": "Nope"})"}}, "a.json", "/kind", "unknown kind \"Nope\""},
@@ -51,15 +43,7 @@ const std::vector<BadCase>& Cases() {
   return cases;
 }
 
-TEST(BadContent, EachMistakeIsReportedWhereItIs) {
-  for (auto& c : Cases()) {
-    test::TempDir dir;
-    ll::ContentErrors errors;
-    test::LoadFiles(dir, c.files, errors);
-    EXPECT_TRUE(test::HasError(errors, c.file, c.pointer, c.message))
-        << c.what << ": expected " << c.file << ":" << c.pointer << " \"" << c.message << "\", got" << test::Listed(errors);
-  }
-}
+TEST(BadContent, EachMistakeIsReportedWhereItIs) { EXPECT_EQ(test::MissedErrors(Cases()), ""); }
 
 TEST(BadContent, EveryErrorIsCollectedNotJustTheFirst) {
   test::TempDir dir;

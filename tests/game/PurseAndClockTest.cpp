@@ -4,6 +4,7 @@
 #include "Scripts/Managers/EntityManager.h"
 #include "Scripts/Managers/IngameCost.h"
 #include "Scripts/Managers/IngameTimer.h"
+#include "Scripts/UI/IngameTimerUI.h"
 #include "platform/core/World.h"
 
 namespace {
@@ -87,6 +88,19 @@ TEST(Clock, ReportsTheLossItselfOnceTheTimeIsUsedUp) {
     } while (!clock.IsEnd() && frames < 100);
     EXPECT_EQ(frames, c.framesUntilEnd) << c.fightTime;
     EXPECT_TRUE(EntityManager::IsLose());
+  }
+}
+
+TEST(Clock, ALabelForAFightOfAgesShowsTheLargestWholeSeconds) {
+  for (auto [fightTime, shown] : {std::pair{3e38f, "2147483647"}, {-3e38f, "-2147483648"}, {90.5f, "90"}}) {
+    ll::World world;
+    auto& object = world.CreateObject("Clock");
+    auto& label = object.AddComponent<ll::Text>();
+    auto& ui = object.AddComponent<IngameTimerUI>();
+    ui.timeText = ll::Ref<ll::Text>(&label);
+    ui.SetFightTime(fightTime);
+    ui.TimeUpdate(0);
+    EXPECT_EQ(label.text, shown) << fightTime;
   }
 }
 

@@ -26,12 +26,12 @@ struct Loaded {
   const StageEntityData* catalogue = nullptr;
 };
 
-std::unique_ptr<Loaded> LoadCatalogue(const std::string& stages) {
+std::unique_ptr<Loaded> LoadCatalogue(const std::string& stages, const std::string& waves = R"([{"delayTime": 1}])") {
   auto l = std::make_unique<Loaded>();
   l->db = test::LoadFiles(l->dir,
                           {{"stages.json", R"({"kind": "StageEntityData", "stageInfos": [)" + stages + "]}"},
-                           {"f.json", R"({"kind": "PlayerFieldData"})"},
-                           {"w.json", R"({"kind": "StageWaveData", "stageWaveInfo": {"wave": [{"delayTime": 1}]}})"},
+                           {"f.json", R"({"kind": "PlayerFieldData", "hpData": {"MaxHp": 100}})"},
+                           {"w.json", R"({"kind": "StageWaveData", "stageWaveInfo": {"wave": )" + waves + R"(, "LastRepeatCooldown": 5}})"},
                            {"u.json", R"({"kind": "EntityData", "cellGrade": 1, "spawnCooldown": 1,
                                           "hpData": {"MaxHp": 5}, "visualData": {"fab": "body"}})"},
                            {"body.json", kUnitBody}},
@@ -68,8 +68,10 @@ TEST(StageCatalogue, ChecksReportWhatTheRunnerReliesOn) {
   for (auto& c : std::vector<Case>{
            {"", "stages.json:/stageInfos: must not be empty", false},
            {Stage(1) + "," + Stage(1), "stages.json:/stageInfos/1/Stage: stage 1 is also at index 0", true},
-           {Stage(1) + "," + Stage(4), "stages.json:/stageInfos: stages 2-3 are missing", true},
-           {Stage(1) + "," + Stage(2147483647), "stages 2-2147483646 are missing below the highest stage 2147483647", true},
+           {Stage(1) + "," + Stage(4), "stages.json:/stageInfos: stages 2, 3 are missing", true},
+           {Stage(1) + "," + Stage(3) + "," + Stage(9999), "stages 2, 4 to 9998 are missing below the highest stage 9999", true},
+           {Stage(1) + "," + Stage(2147483647), "stages.json:/stageInfos/1/Stage: must be at most 9999, got 2147483647", false},
+           {Stage(0), "stages.json:/stageInfos/0/Stage: must be at least 1, got 0", false},
            {R"({"Stage": 1, "stageWaveData": "w", "entityDatas": ["u"]})", R"(/stageInfos/0: the required field "playerFieldData" of StageEntityInfo is not set)", false},
            {R"({"Stage": 1, "playerFieldData": "f", "entityDatas": ["u"]})", R"(/stageInfos/0: the required field "stageWaveData" of StageEntityInfo is not set)", false},
            {R"({"Stage": 1, "playerFieldData": "f", "stageWaveData": "w", "entityDatas": [null]})",
@@ -81,6 +83,12 @@ TEST(StageCatalogue, ChecksReportWhatTheRunnerReliesOn) {
     EXPECT_TRUE(found) << c.expected << "\n" << testing::PrintToString(Messages(l->errors));
   }
   EXPECT_TRUE(LoadCatalogue(Stage(1) + "," + Stage(2))->errors.All().empty());
+}
+
+// The list to fill in is in the wave record, reported once however many stages play it.
+TEST(StageCatalogue, AnEmptyWaveListIsReportedInTheWaveFile) {
+  auto l = LoadCatalogue(Stage(1) + "," + Stage(2), "[]");
+  EXPECT_EQ(Messages(l->errors), (std::vector<std::string>{"w.json:/stageWaveInfo/wave: must not be empty"}));
 }
 
 TEST(StageCatalogue, UnitRecordsNeedABodyThatIsAUnit) {

@@ -1,9 +1,12 @@
 // The stage runner on a fixture scene: outcomes, progress, the delayed restart and the controls.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "Scripts/Managers/EntityManager.h"
 #include "Scripts/Managers/SoundManager.h"
 #include "Scripts/Managers/StageRunner.h"
+#include "Scripts/Managers/TimeScaleManager.h"
 #include "Scripts/UI/TextSpawner.h"
 #include "app/Session.h"
 #include "platform/audio/Audio.h"
@@ -127,11 +130,11 @@ TEST_F(Stage, TheDelayIsScaledTimeAndAPauseHoldsIt) {
   Begin();
   EntityManager::EndGame(Team::Player);
   Advance(kFrame);
-  world.SetTimeScale(0);
+  TimeScaleManager::instance->SetIsStop(true);
   Advance(5);
   EXPECT_EQ(Count("Game Start"), 1);
-  world.SetTimeScale(0.5f);
-  Advance(4);
+  TimeScaleManager::instance->SetIsStop(false);
+  Advance(2);
   EXPECT_EQ(Count("Game Start"), 2);
 }
 
@@ -147,7 +150,8 @@ TEST_F(Stage, ProgressIsClampedAtTheHighestStageAndTestModeWritesItsOwnStage) {
   for (auto& c : std::vector<Case>{{false, 0, 3, 30, "Stage 3", 3},
                                    {false, 0, 7, 30, "Stage 7", 3},   // above the highest: plays the highest
                                    {true, 2, 1, 20, "Stage 1", 2},   // the label shows the record, not the test stage
-                                   {false, 0, 1, 10, "Stage 1", 2}}) {
+                                   {false, 0, 1, 10, "Stage 1", 2},
+                                   {false, 0, INT_MAX, 30, "Stage 2147483647", 3}}) {  // no step past the largest int
     StageRun run;
     run.progress->SelectStage = c.recordStage;
     run.Begin([&](StageRunner& r) {

@@ -51,9 +51,10 @@ class Pad : public ll::Component, public ll::PointerDownHandler {
  public:
   std::vector<Press> presses;
   int frames = 0;
+  bool sendsInput = true;
 
   void Update() override {
-    if (++frames == 3) SendInput();
+    if (++frames == 3 && sendsInput) SendInput();
   }
   void OnPointerDown(const ll::PointerEvent& event) override { presses.push_back({event.fingerId, event.position}); }
 
@@ -171,6 +172,38 @@ TEST(RenderWindowFrontEnd, FixedDeltaStepsByExactlyThatMuch) {
   frame.UseFixedDelta(0);
   ASSERT_TRUE(frame.RunOneFrame());
   EXPECT_NE(world.Time().unscaledTime, 1.0);  // the real moment since, not another 0.25
+}
+
+// A player stretches the window to a tall shape: the canvas keeps 9:16 in a band across it, and a
+// press goes through the same fit, so a press on a bar reaches nothing.
+TEST(RenderWindowFrontEnd, AResizedWindowKeepsTheCanvasWholeAndPressesFollowIt) {
+  ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+  ll::World world;
+  Pad& pad = MakePad(world);
+  pad.sendsInput = false;
+  ll::WindowFrame frame(world, "Last Line", 540, 960);
+  ASSERT_EQ(frame.Problem(), "");
+  EXPECT_TRUE(frame.RunOneFrame());
+  SDL_SetWindowSize(GameWindow(), 1080, 2400);
+  EXPECT_TRUE(frame.RunOneFrame());
+  EXPECT_EQ(world.Get<ll::Screen>().PixelSize().height, 2400);
+  const ll::NormalizedRect area = world.Get<ll::Screen>().CanvasArea();
+  EXPECT_NEAR(area.y, 0.1, 1e-6);
+  EXPECT_NEAR(area.height, 0.8, 1e-6);
+
+  Uint32 id = SDL_GetWindowID(GameWindow());
+  for (int y : {100, 1200}) {  // on the bar above the band, then the middle of the window
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event e{};
+      e.button = {type, 0, id, 0, SDL_BUTTON_LEFT, 0, 1, 0, 540, y};
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      SDL_PushEvent(&e);
+    }
+  }
+  EXPECT_TRUE(frame.RunOneFrame());
+  ASSERT_EQ(pad.presses.size(), 1u);
+  EXPECT_NEAR(pad.presses[0].position.x, 540, 1);
+  EXPECT_NEAR(pad.presses[0].position.y, 960, 1);
 }
 
 TEST(RenderWindowFrontEnd, NoDisplayIsSaidPlainly) {

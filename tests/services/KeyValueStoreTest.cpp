@@ -1,12 +1,20 @@
 // The persistent store: round trips, corrupt files set aside, atomic and change-only writes.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <climits>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/services/KeyValueStore.h"
@@ -64,6 +72,21 @@ TEST_F(KeyValueStoreTest, ValuesSurviveAFlushAndReload) {
   EXPECT_EQ(reloaded.GetInt("lowest", 0), INT_MIN);
   EXPECT_EQ(reloaded.GetInt("highest", 0), INT_MAX);
   EXPECT_EQ(reloaded.GetInt("점수", 0), -4);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(KeyValueStoreTest, AMemoryStoreKeepsValuesAndWritesNothing) {
+  // A memory store has no file; a write would land in the working folder.
+  const fs::path before = fs::current_path();
+  fs::current_path(dir.Path());
+  {
+    ll::KeyValueStore store(log);
+    store.SetInt("SessionTime_TimeSecond", 42);
+    store.Flush();
+    EXPECT_EQ(store.GetInt("SessionTime_TimeSecond", 0), 42);
+  }
+  fs::current_path(before);
+  EXPECT_TRUE(NamesIn(dir.Path()).empty());
   EXPECT_TRUE(errors.empty());
 }
 
@@ -162,8 +185,8 @@ TEST_F(KeyValueStoreTest, FlushLeavesOnlyTheCompleteFile) {
   }
 }
 
-// A process killed mid-write leaves `<name>.tmp` behind; the store must read only the real file
-// and the next save must clear the leftover.
+// A process killed mid-write leaves its temporary file behind (`<name>.tmp` before temp names
+// carried the writer's process id); the store must read only the real file, and no leftover stays.
 TEST_F(KeyValueStoreTest, LeftoverFromAnInterruptedWriteIsIgnored) {
   struct Case {
     const char* name;
@@ -188,6 +211,123 @@ TEST_F(KeyValueStoreTest, LeftoverFromAnInterruptedWriteIsIgnored) {
     EXPECT_EQ(reloaded.GetInt("kept", -1), targetExists ? 7 : -1);
     EXPECT_EQ(reloaded.GetInt("more", 0), 1);
   }
+}
+
+// What a killed writer may leave behind: its own temp file. A writer that still runs may be about
+// to rename its temp file and is left alone.
+TEST_F(KeyValueStoreTest, TempFilesOfGoneWritersAreRemovedAtLoad) {
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const std::string running = "store.json.tmp-" + std::to_string(getppid());
+  WriteFile("{\"kept\": 7}");
+  for (const std::string& name : {"store.json.tmp-" + std::to_string(gone), running, std::string("store.json.tmp")})
+    std::ofstream(Folder() / name) << "{\"half";
+
+  ll::KeyValueStore store(File(), log);
+  EXPECT_EQ(store.GetInt("kept", 0), 7);
+  EXPECT_EQ(NamesIn(Folder()), (std::set<std::string>{"store.json", running}));
+  EXPECT_TRUE(errors.empty());
+}
+
+// Devices and pipes never end or never answer; a file of gigabytes is no store of integers.
+TEST_F(KeyValueStoreTest, AnEndlessOrHugeFileIsSetAsideUnread) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    const char* reason;
+  };
+  for (auto& c : std::vector<Case>{
+           {"a link to an endless device", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, "not a regular file"},
+           {"a pipe nobody writes", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0644), 0); }, "not a regular file"},
+           {"a file over the size limit",
+            [](const fs::path& f) { std::ofstream(f) << "{" << std::string(ll::KeyValueStore::kMaxFileBytes, ' ') << "}"; },
+            "larger than"}}) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(Folder());
+    fs::create_directories(Folder());
+    errors.clear();
+    c.make(File());
+    ll::KeyValueStore store(File(), log);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
+    EXPECT_TRUE(fs::exists(fs::symlink_status(Folder() / "store.json.corrupt-1")));
+    EXPECT_FALSE(store.HasKey("a"));
+  }
+}
+
+// Every value of one write carries the write's number, so a mix of two writes shows.
+void WriteRounds(const fs::path& file, int writer, int rounds) {
+  ll::Log log;
+  ll::KeyValueStore store(file, log);
+  for (int round = 1; round <= rounds; ++round) {
+    store.SetInt("writer", writer);
+    for (int key = 0; key < 50; ++key) store.SetInt("key" + std::to_string(key), writer * 100000 + round);
+    store.Flush();
+  }
+}
+
+// Whether `text` is one whole write of WriteRounds: {"writer": W, "keyN": W * 100000 + round, ...}.
+bool IsOneWholeWrite(const std::string& text, int* round = nullptr) {
+  const auto json = nlohmann::json::parse(text, nullptr, false);
+  if (!json.is_object() || json.size() != 51 || !json.contains("writer")) return false;
+  const int writer = json.value("writer", -1);
+  const int value = json.value("key0", -1);
+  for (int key = 0; key < 50; ++key)
+    if (json.value("key" + std::to_string(key), -1) != value) return false;
+  if (round) *round = value - writer * 100000;
+  return value / 100000 == writer;
+}
+
+TEST_F(KeyValueStoreTest, AWriterKilledMidWriteLeavesTheLastWholeStore) {
+  fs::create_directories(Folder());
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    const pid_t writer = fork();
+    if (writer == 0) {
+      WriteRounds(File(), 1, INT_MAX / 100000 - 1);
+      _exit(0);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20 + 7 * attempt));
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    if (!fs::exists(File())) continue;  // killed before its first rename
+    EXPECT_TRUE(IsOneWholeWrite(ReadAll(File()))) << ReadAll(File());
+    ll::KeyValueStore store(File(), log);
+    EXPECT_EQ(NamesIn(Folder()), std::set<std::string>{"store.json"});
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
+// Two games on one data folder: every moment the file is one whole write of one of them, and when
+// both are done it is the later one's last write.
+TEST_F(KeyValueStoreTest, TwoProcessesOnOneFolderNeverPublishAnEmptyOrMixedStore) {
+  constexpr int kRounds = 300;
+  fs::create_directories(Folder());
+  std::vector<pid_t> writers;
+  for (int writer = 1; writer <= 2; ++writer) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      WriteRounds(File(), writer, kRounds);
+      _exit(0);
+    }
+    writers.push_back(pid);
+  }
+  int reads = 0, broken = 0;
+  auto running = [&] {
+    for (pid_t pid : writers)
+      if (waitpid(pid, nullptr, WNOHANG) == 0) return true;
+    return false;
+  };
+  while (running()) {
+    if (!fs::exists(File())) continue;
+    ++reads;
+    if (!IsOneWholeWrite(ReadAll(File()))) ++broken;
+  }
+  EXPECT_EQ(broken, 0) << "of " << reads << " reads";
+  int round = 0;
+  EXPECT_TRUE(IsOneWholeWrite(ReadAll(File()), &round));
+  EXPECT_EQ(round, kRounds);
+  EXPECT_EQ(NamesIn(Folder()), std::set<std::string>{"store.json"});
 }
 
 // Removing the file after a save shows whether a later Flush wrote: only a real change brings it back.

@@ -28,11 +28,24 @@ void TempDir::Write(const std::string& relative, const std::string& text) const 
   std::ofstream(file, std::ios::binary) << text;
 }
 
-bool HasError(const ll::ContentErrors& errors, const std::string& file, const std::string& pointer,
+namespace {
+bool HasEntry(const ll::ContentErrors& errors, bool warning, const std::string& file, const std::string& pointer,
               const std::string& message) {
   for (auto& e : errors.All())
-    if (!e.warning && e.file == file && e.pointer == pointer && e.message.find(message) != std::string::npos) return true;
+    if (e.warning == warning && e.file == file && e.pointer == pointer && e.message.find(message) != std::string::npos)
+      return true;
   return false;
+}
+}  // namespace
+
+bool HasError(const ll::ContentErrors& errors, const std::string& file, const std::string& pointer,
+              const std::string& message) {
+  return HasEntry(errors, false, file, pointer, message);
+}
+
+bool HasWarning(const ll::ContentErrors& errors, const std::string& file, const std::string& pointer,
+                const std::string& message) {
+  return HasEntry(errors, true, file, pointer, message);
 }
 
 std::string Listed(const ll::ContentErrors& errors) {
@@ -46,6 +59,19 @@ std::unique_ptr<ll::ContentDb> LoadFiles(const TempDir& dir, const std::map<std:
   RegisterTestTypes();
   for (auto& [name, text] : files) dir.Write(name, text);
   return ll::ContentDb::Load(dir.Path(), errors, ll::TypeRegistry::Global());
+}
+
+std::string MissedErrors(const std::vector<BadContentCase>& cases) {
+  std::string missed;
+  for (auto& c : cases) {
+    TempDir dir;
+    ll::ContentErrors errors;
+    LoadFiles(dir, c.files, errors);
+    if (!HasError(errors, c.file, c.pointer, c.message))
+      missed += std::string(c.what) + ": expected " + c.file + ":" + c.pointer + " \"" + c.message + "\", got" +
+                Listed(errors) + "\n";
+  }
+  return missed;
 }
 
 }  // namespace test

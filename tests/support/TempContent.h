@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/content/ContentDb.h"
 
@@ -25,8 +26,23 @@ class TempDir {
 /// contains `message`.
 bool HasError(const ll::ContentErrors& errors, const std::string& file, const std::string& pointer,
               const std::string& message);
+/// The same for a warning.
+bool HasWarning(const ll::ContentErrors& errors, const std::string& file, const std::string& pointer,
+                const std::string& message);
 /// Every entry, one per line, for failure messages; empty when there is none.
 std::string Listed(const ll::ContentErrors& errors);
+
+/// Files with one mistake, and the error it must give.
+struct BadContentCase {
+  const char* what;
+  std::map<std::string, std::string> files;
+  std::string file;     // where the error must be reported
+  std::string pointer;  // and at which value
+  std::string message;  // a part of the message
+};
+/// Loads each case in a folder of its own; returns one paragraph per case whose error is missing
+/// (with what was reported instead), empty when every case reported its own.
+std::string MissedErrors(const std::vector<BadContentCase>& cases);
 
 /// Writes the files and loads them with every engine, game and test type registered.
 std::unique_ptr<ll::ContentDb> LoadFiles(const TempDir& dir, const std::map<std::string, std::string>& files,

@@ -20,12 +20,15 @@ struct GridCase {
   int columns;
   int slots;
   std::vector<SlotCase> expected;
+  ll::Vec2 padding{};  // from the left and the top edge
 };
 
 const GridCase kGridCases[] = {
     {3, 9, {{0, {100, 900}}, {2, {320, 900}}, {3, {100, 780}}, {5, {320, 780}}, {6, {100, 660}}, {8, {320, 660}}}},
     // Two slots left over for the second row: they start at its left.
     {4, 6, {{0, {100, 900}}, {3, {430, 900}}, {4, {100, 780}}, {5, {210, 780}}}},
+    // Padding moves the whole grid in from the top left corner; the spacing stays between cells.
+    {3, 4, {{0, {115, 875}}, {2, {335, 875}}, {3, {115, 755}}}, {15, 25}},
 };
 
 std::vector<ll::RectTransform*> AddSlots(ll::GameObject& pad, int count) {
@@ -43,6 +46,7 @@ TEST(UiGrid, PlacesSlotsInRowsFromTheTopLeft) {
     uitest::UiScene scene(kGrid);
     auto& grid = scene.Get<ll::GridLayoutGroup>("Pad");
     grid.constraintCount = c.columns;
+    grid.padding = c.padding;
     auto slots = AddSlots(grid.Object(), c.slots);
     grid.Layout();
     for (const SlotCase& s : c.expected) {

@@ -31,7 +31,7 @@ TEST(UiScript, EveryBadLineIsReportedWithItsNumber) {
       {"1 pointer sideways 10 20", "play.txt:2: unknown pointer action \"sideways\" (expected down, move or up)"},
       {"1 pointer move 10 north", "play.txt:2: \"north\" is not a number"},
       {"1 touch left", "play.txt:2: expected touch down|up"},
-      {"1 press", "play.txt:2: expected press OBJECT-PATH"},
+      {"1 press", "play.txt:2: expected press OBJECT-ID-OR-PATH"},
   };
   for (const Case& c : cases) {
     lastline::ScriptDriver driver;
@@ -121,6 +121,23 @@ TEST_F(UiScriptRun, TheGameAddsItsOwnCheckedCommands) {
   ASSERT_TRUE(ReadScript(driver, "0 buy 2\n0 buy 0\n").empty());
   Run(1);
   EXPECT_EQ(bought, (std::vector<std::string>{"2", "0"}));
+}
+
+TEST_F(UiScriptRun, AddedCommandsRunOnTimeAfterTheOnesAlreadyDue) {
+  std::vector<std::string> said;
+  driver.AddCommand("say", {[](const lastline::ScriptArgs& args) { return args.size() == 1 ? "" : "expected say WORD"; },
+                            [&](ll::World& w, const lastline::ScriptArgs& args) {
+                              said.push_back(args[0] + "@" + std::to_string(w.Time().frame));
+                            }});
+  ASSERT_TRUE(ReadScript(driver, "0.1 say read\n0.5 say late\n").empty());
+  EXPECT_EQ(driver.Add(0.1, "say added"), "");
+  EXPECT_EQ(driver.Add(0.2, "say between"), "");
+  EXPECT_EQ(driver.Add(0.3, "shout"), "unknown command \"shout\"");
+  EXPECT_EQ(driver.Add(0.3, "say two words"), "expected say WORD");
+  Run(40);
+  // Fed before the frame that starts at its time: after 6 frames (0.1 s), 12 and 30.
+  EXPECT_EQ(said, (std::vector<std::string>{"read@6", "added@6", "between@12", "late@30"}));
+  EXPECT_TRUE(driver.Finished());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/content/ObjectTree.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "tests/support/TracedEvents.h"
 
 namespace units_test {
 
@@ -122,11 +123,7 @@ FixtureEnemy& UnitWorld::PlaceEnemy(ll::Vec3 position, float maxHp) {
 }
 
 std::vector<nlohmann::json> UnitWorld::Traced(const std::string& type) const {
-  std::vector<nlohmann::json> events;
-  std::istringstream lines(trace.str());
-  for (std::string line; std::getline(lines, line);)
-    if (auto event = nlohmann::json::parse(line); event["type"] == type) events.push_back(event);
-  return events;
+  return test::TracedEvents(trace.str(), type);
 }
 
 int UnitWorld::StateEntries(const std::string& state, const std::string& pathEnd) const {
@@ -138,12 +135,7 @@ int UnitWorld::StateEntries(const std::string& state, const std::string& pathEnd
   return count;
 }
 
-int UnitWorld::SoundsPlayed(const std::string& name) const {
-  int count = 0;
-  for (auto& e : Traced("sound"))
-    if (e["name"] == name && e["action"] == "play") ++count;
-  return count;
-}
+int UnitWorld::SoundsPlayed(const std::string& name) const { return test::SoundsPlayed(trace.str(), name); }
 
 int UnitWorld::Spawned(const std::string& templateId) const {
   int count = 0;

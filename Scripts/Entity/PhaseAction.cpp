@@ -1,0 +1,3 @@
+#include "Scripts/Entity/PhaseAction.h"
+
+ll::Ref<PhaseAction> PhaseAction::Instance;

@@ -1,0 +1,32 @@
+#include "Scripts/Merge/MergeTypes.h"
+
+#include "Scripts/ButtonSpawner.h"
+#include "Scripts/Data/EntityIconData.h"
+#include "Scripts/Merge/Cell.h"
+#include "Scripts/Merge/CellPad.h"
+#include "Scripts/Merge/CellPads.h"
+#include "Scripts/Merge/CellSpawner.h"
+#include "Scripts/Merge/CellTransform.h"
+#include "Scripts/Merge/MergeChecks.h"
+#include "Scripts/Merge/TrashCan.h"
+#include "Scripts/UI/ButtonUI.h"
+#include "platform/content/TypeRegistry.h"
+
+void RegisterMergeTypes(ll::TypeRegistry& registry) {
+  registry.AddRecord<EntityIconData>();
+
+  registry.AddComponent<CellTransform>();
+  registry.AddComponent<CellPad>();
+  registry.AddComponent<CellPads>();
+  registry.AddComponent<Cell>();
+  registry.AddComponent<CellSpawner>();
+  registry.AddComponent<TrashCan>();
+  registry.AddComponent<ButtonUI>();
+  registry.AddComponent<ButtonSpawner>();
+
+  registry.AddValidator(CheckSelectedPad);
+  registry.AddValidator(CheckPadsHaveLanes);
+  registry.AddValidator(CheckCellTemplates);
+  registry.AddValidator(CheckGradeChainsEnd);
+  registry.AddValidator(CheckEveryTypeHasAnIcon);
+}

@@ -1,0 +1,49 @@
+// Buys whenever it can and never merges: taking the bar's units in turn, onto the selected pad,
+// and onto the emptiest pad once that one is full.
+#include "app/bots/Bots.h"
+
+namespace lastline::bots {
+
+namespace {
+
+class BuyerBot : public Bot {
+ public:
+  std::optional<std::string> Act(const Screen& screen) override {
+    if (!AnyEnabled(screen)) return ToEmptiestPad(screen);
+    if (!screen.money) return std::nullopt;
+    const int count = static_cast<int>(screen.buttons.size());
+    for (int step = 0; step < count; ++step) {
+      const int i = (next_ + step) % count;
+      const ButtonView& button = screen.buttons[i];
+      if (button.enabled && button.price <= *screen.money) {
+        next_ = (i + 1) % count;
+        return Buy(i);
+      }
+    }
+    return std::nullopt;
+  }
+
+ private:
+  static bool AnyEnabled(const Screen& screen) {
+    for (auto& b : screen.buttons)
+      if (b.enabled) return true;
+    return false;
+  }
+
+  // The bar switches off while the selected pad is full: a pad with room switches it back on.
+  static std::optional<std::string> ToEmptiestPad(const Screen& screen) {
+    int best = -1;
+    for (int pad = 0; pad < screen.padCount; ++pad)
+      if (screen.CellsOn(pad) < screen.padSlots && (best < 0 || screen.CellsOn(pad) < screen.CellsOn(best))) best = pad;
+    if (best < 0 || best == screen.selectedPad) return std::nullopt;
+    return SelectPad(best);
+  }
+
+  int next_ = 0;  // the button to try first next time
+};
+
+}  // namespace
+
+std::unique_ptr<Bot> MakeBuyer() { return std::make_unique<BuyerBot>(); }
+
+}  // namespace lastline::bots

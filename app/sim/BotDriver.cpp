@@ -1,0 +1,34 @@
+#include "app/sim/BotDriver.h"
+
+#include <fmt/format.h>
+
+namespace lastline {
+
+namespace {
+
+// A drag releases in the third frame after its press; the bot looks again in the frame after.
+constexpr int kDragFrames = 4;
+constexpr int kPressFrames = 1;
+
+}  // namespace
+
+BotDriver::BotDriver(bots::Bot& bot, ScreenReader& reader, ScriptDriver& script, double reaction, double dt,
+                     std::ostream* record)
+    : bot_(bot), reader_(reader), script_(script), reaction_(reaction), dt_(dt), record_(record) {}
+
+void BotDriver::BeforeFrame(const ll::World& world) {
+  const double now = world.Time().unscaledTime;
+  if (now < freeAt_) return;
+  std::optional<std::string> input = bot_.Act(reader_.Read());
+  if (!input) return;
+  const double at = now + reaction_;
+  if (std::string wrong = script_.Add(at, *input); !wrong.empty())
+    throw std::logic_error(fmt::format("the bot gave \"{}\": {}", *input, wrong));
+  ++inputs_;
+  // Shortest round-trip digits: the replay reads back the very same times.
+  if (record_) *record_ << fmt::format("{} {}\n", at, *input);
+  const bool drag = input->starts_with("drag-cell");
+  freeAt_ = at + (drag ? kDragFrames : kPressFrames) * dt_;
+}
+
+}  // namespace lastline

@@ -1,0 +1,26 @@
+#pragma once
+#include <filesystem>
+
+#include "app/sim/RunResult.h"
+#include "platform/content/ContentDb.h"
+
+namespace lastline {
+
+/// How every run of a sweep is played.
+struct PlaySettings {
+  double dt = 1.0 / 60.0;
+  double reaction = 0.25;   // seconds from what the bot sees to its input
+  double maxSeconds = 1800; // game seconds after which a stage without an end stops
+  std::filesystem::path recordFile;  // empty: keep no script
+};
+
+/// Plays the run's stage from the start of the game scene, headless, with its bot and seed, until
+/// the stage ends. The game keeps class-wide state, so every run needs a process of its own.
+RunResult PlayRun(const std::shared_ptr<const ll::ContentDb>& content, const RunSpec& spec, const PlaySettings& settings);
+
+/// The command line that replays a run's recorded script in the window, to watch it.
+std::string WatchCommand(const RunSpec& spec, const std::filesystem::path& script);
+/// The command line that replays it headless, frame for frame, for `seconds` at the delta `dt`.
+std::string ExactReplayCommand(const RunSpec& spec, const std::filesystem::path& script, double dt, double seconds);
+
+}  // namespace lastline

@@ -1,0 +1,132 @@
+#include "app/sim/Reports.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace lastline {
+
+namespace {
+
+using Row = nlohmann::ordered_json;
+
+// Files that compare equal between two sweeps need figures that print the same: whole
+// thousandths.
+nlohmann::ordered_json Rounded(const std::optional<double>& value) {
+  if (!value) return nullptr;
+  return std::round(*value * 1000) / 1000;
+}
+
+Row RunRow(const RunSpec& spec, const RunResult& result) {
+  Row row{{"stage", spec.stage}, {"bot", spec.bot}, {"seed", spec.seed}};
+  const Row fields = ToJson(result);
+  for (auto& [key, value] : fields.items()) row[key] = value;
+  row["seconds"] = Rounded(result.seconds);
+  return row;
+}
+
+Row SummaryRow(const GroupSummary& g) {
+  auto orNull = [](const std::optional<int>& v) { return v ? Row(*v) : Row(nullptr); };
+  return {{"stage", g.stage},
+          {"bot", g.bot},
+          {"runs", g.runs},
+          {"wins", g.wins},
+          {"win_rate", Rounded(g.WinRate())},
+          {"median_seconds", Rounded(g.medianSeconds)},
+          {"p90_seconds", Rounded(g.p90Seconds)},
+          {"boss_killed", g.bossKilled},
+          {"wall_fallen", g.wallFallen},
+          {"clock_out", g.clockOut},
+          {"other_loss", g.lost},
+          {"no_end", g.noEnd},
+          {"crashed", g.crashed},
+          {"timed_out", g.timedOut},
+          {"lines_lost_mean", Rounded(g.linesLost)},
+          {"top_grade_median", orNull(g.topGradeMedian)},
+          {"top_grade_max", orNull(g.topGradeMax)},
+          {"money_left_mean", Rounded(g.moneyLeft)}};
+}
+
+std::string CsvField(const Row& value) {
+  if (value.is_null()) return "";
+  if (!value.is_string()) return value.dump();
+  const auto& text = value.get_ref<const std::string&>();
+  if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+void WriteCsv(std::ostream& out, const std::vector<Row>& rows, const Row& header) {
+  const char* comma = "";
+  for (auto& [key, value] : header.items()) {
+    out << comma << key;
+    comma = ",";
+  }
+  out << '\n';
+  for (auto& row : rows) {
+    comma = "";
+    for (auto& [key, value] : row.items()) {
+      out << comma << CsvField(value);
+      comma = ",";
+    }
+    out << '\n';
+  }
+}
+
+std::vector<Row> RunRows(const std::vector<RunSpec>& specs, const std::vector<RunResult>& results) {
+  std::vector<Row> rows;
+  for (std::size_t i = 0; i < specs.size() && i < results.size(); ++i) rows.push_back(RunRow(specs[i], results[i]));
+  return rows;
+}
+
+std::vector<Row> SummaryRows(const std::vector<GroupSummary>& groups) {
+  std::vector<Row> rows;
+  for (auto& g : groups) rows.push_back(SummaryRow(g));
+  return rows;
+}
+
+std::string OrNa(const std::optional<double>& value, const char* format) {
+  return value ? fmt::format(fmt::runtime(format), *value) : "n/a";
+}
+
+std::string OrNa(const std::optional<int>& value) { return value ? std::to_string(*value) : "n/a"; }
+
+}  // namespace
+
+void WriteTable(std::ostream& out, const std::vector<GroupSummary>& groups, const std::vector<RunSpec>& specs,
+                const std::vector<RunResult>& results) {
+  constexpr const char* kLine = "{:>5}  {:<8} {:>4} {:>5} {:>8} {:>8} {:>5} {:>5} {:>5} {:>5} {:>6} {:>5} {:>7} {:>6} {:>5} {:>6}\n";
+  out << fmt::format(fmt::runtime(kLine), "stage", "bot", "runs", "win%", "median s", "p90 s", "boss", "wall", "clock",
+                     "other", "no end", "crash", "timeout", "lines", "grade", "money");
+  for (auto& g : groups)
+    out << fmt::format(fmt::runtime(kLine), g.stage, g.bot, g.runs, fmt::format("{:.0f}%", 100 * g.WinRate()),
+                       OrNa(g.medianSeconds, "{:.1f}"), OrNa(g.p90Seconds, "{:.1f}"), g.bossKilled, g.wallFallen,
+                       g.clockOut, g.lost, g.noEnd, g.crashed, g.timedOut, OrNa(g.linesLost, "{:.1f}"),
+                       OrNa(g.topGradeMedian), OrNa(g.moneyLeft, "{:.0f}"));
+  out << "boss, wall, clock, other: stages ended by the boss killed, the wall fallen, the clock out, a loss the "
+         "screen gave no cause for\nlines: field lines lost (mean); grade: highest grade merged (median); money: left "
+         "unspent (mean); n/a: the game shows no such thing\n";
+  for (std::size_t i = 0; i < specs.size() && i < results.size(); ++i) {
+    const RunResult& r = results[i];
+    if (r.status == RunStatus::Ended) continue;
+    out << fmt::format("stage {} {} seed {}: {}{}{}\n", specs[i].stage, specs[i].bot, specs[i].seed, ToString(r.status),
+                       r.detail.empty() ? "" : ": ", r.detail);
+  }
+}
+
+void WriteRunsCsv(std::ostream& out, const std::vector<RunSpec>& specs, const std::vector<RunResult>& results) {
+  WriteCsv(out, RunRows(specs, results), RunRow({}, {}));
+}
+
+void WriteSummaryCsv(std::ostream& out, const std::vector<GroupSummary>& groups) {
+  WriteCsv(out, SummaryRows(groups), SummaryRow({}));
+}
+
+void WriteJson(std::ostream& out, const std::vector<GroupSummary>& groups, const std::vector<RunSpec>& specs,
+               const std::vector<RunResult>& results) {
+  Row all{{"runs", RunRows(specs, results)}, {"summary", SummaryRows(groups)}};
+  out << all.dump(1) << '\n';
+}
+
+}  // namespace lastline

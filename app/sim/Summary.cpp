@@ -1,0 +1,85 @@
+#include "app/sim/Summary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace lastline {
+
+namespace {
+
+std::optional<double> Mean(const std::vector<double>& values) {
+  if (values.empty()) return std::nullopt;
+  return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+void Count(GroupSummary& group, const RunResult& result) {
+  ++group.runs;
+  group.wins += result.Won();
+  switch (result.status) {
+    case RunStatus::NoEnd: ++group.noEnd; return;
+    case RunStatus::Crashed: ++group.crashed; return;
+    case RunStatus::TimedOut: ++group.timedOut; return;
+    case RunStatus::Ended: break;
+  }
+  switch (result.outcome) {
+    case Outcome::BossKilled: ++group.bossKilled; break;
+    case Outcome::WallFallen: ++group.wallFallen; break;
+    case Outcome::ClockOut: ++group.clockOut; break;
+    case Outcome::Lost:
+    case Outcome::None: ++group.lost; break;
+  }
+}
+
+// Each group's figures, gathered while its runs are counted.
+struct Figures {
+  std::vector<double> seconds, linesLost, topGrades, money;
+};
+
+void Gather(Figures& figures, const RunResult& result) {
+  if (result.status == RunStatus::Ended) figures.seconds.push_back(result.seconds);
+  if (result.linesLost) figures.linesLost.push_back(*result.linesLost);
+  if (result.topGrade) figures.topGrades.push_back(*result.topGrade);
+  if (result.moneyLeft) figures.money.push_back(*result.moneyLeft);
+}
+
+void Conclude(GroupSummary& group, const Figures& figures) {
+  group.medianSeconds = NearestRank(figures.seconds, 0.5);
+  group.p90Seconds = NearestRank(figures.seconds, 0.9);
+  group.linesLost = Mean(figures.linesLost);
+  if (auto median = NearestRank(figures.topGrades, 0.5)) group.topGradeMedian = static_cast<int>(*median);
+  if (auto top = NearestRank(figures.topGrades, 1)) group.topGradeMax = static_cast<int>(*top);
+  group.moneyLeft = Mean(figures.money);
+}
+
+}  // namespace
+
+std::optional<double> NearestRank(std::vector<double> values, double share) {
+  if (values.empty()) return std::nullopt;
+  std::sort(values.begin(), values.end());
+  auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size())));
+  return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+}
+
+std::vector<GroupSummary> Summarise(const std::vector<RunSpec>& specs, const std::vector<RunResult>& results) {
+  std::vector<GroupSummary> groups;
+  std::vector<Figures> figures;
+  for (std::size_t i = 0; i < specs.size() && i < results.size(); ++i) {
+    auto it = std::find_if(groups.begin(), groups.end(),
+                           [&](const GroupSummary& g) { return g.stage == specs[i].stage && g.bot == specs[i].bot; });
+    if (it == groups.end()) {
+      groups.emplace_back();
+      groups.back().stage = specs[i].stage;
+      groups.back().bot = specs[i].bot;
+      figures.emplace_back();
+      it = groups.end() - 1;
+    }
+    const auto at = static_cast<std::size_t>(it - groups.begin());
+    Count(*it, results[i]);
+    Gather(figures[at], results[i]);
+  }
+  for (std::size_t g = 0; g < groups.size(); ++g) Conclude(groups[g], figures[g]);
+  return groups;
+}
+
+}  // namespace lastline

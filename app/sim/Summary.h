@@ -1,0 +1,33 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/sim/RunResult.h"
+
+namespace lastline {
+
+/// The runs of one stage with one bot, summed up.
+struct GroupSummary {
+  int stage = 0;
+  std::string bot;
+  int runs = 0;
+  int wins = 0;
+  std::optional<double> medianSeconds, p90Seconds;  // of the runs that ended, won or lost
+  int bossKilled = 0, wallFallen = 0, clockOut = 0, lost = 0;
+  int noEnd = 0, crashed = 0, timedOut = 0;
+  std::optional<double> linesLost;  // mean, over the runs that show it
+  std::optional<int> topGradeMedian, topGradeMax;
+  std::optional<double> moneyLeft;  // mean
+
+  double WinRate() const { return runs ? static_cast<double>(wins) / runs : 0; }
+};
+
+/// One summary per stage and bot, in the order the runs first name them.
+std::vector<GroupSummary> Summarise(const std::vector<RunSpec>& specs, const std::vector<RunResult>& results);
+
+/// The value at that share of the sorted values, by nearest rank (a value some run had); none for
+/// no values.
+std::optional<double> NearestRank(std::vector<double> values, double share);
+
+}  // namespace lastline

@@ -1,0 +1,144 @@
+// A boss from its record: where it appears and how big, its glide, what it takes over when it
+// enters, and how its death wins the stage.
+#include <gtest/gtest.h>
+
+#include "Scripts/Entity/PhaseAction.h"
+#include "Scripts/Managers/EffectPlayer.h"
+#include "Scripts/Managers/EntityManager.h"
+#include "tests/boss/BossFixture.h"
+
+namespace boss_test {
+namespace {
+
+class BossBody : public BossWorld {
+ protected:
+  ::Boss& Enter(const std::map<std::string, std::string>& files = {}) {
+    Load(files);
+    StartStage();
+    return SpawnBoss();
+  }
+  BossHpUI& Bar() const { return Only<BossHpUI>(); }
+};
+
+TEST_F(BossBody, AppearsBelowTheSpawnerSizedByItsRecordAndHoldsItsPlace) {
+  ::Boss& boss = Enter();
+  EXPECT_EQ(boss.Object().Position(), (ll::Vec3{2, 9.5f, 0}));
+  EXPECT_EQ(boss.Object().Parent(), nullptr);
+  EXPECT_FLOAT_EQ(boss.col->radius, 2);                                // 1 × Scale 2
+  EXPECT_EQ(boss.sizeObj->LocalScale(), (ll::Vec3{2, 3, 2}));          // (1, 1.5, 1) × Scale 2
+  EXPECT_EQ(boss._team, Team::Enemy);
+  EXPECT_TRUE(EntityManager::ExistEntity(boss));
+  RunFor(2);
+  EXPECT_EQ(boss.Object().Position(), (ll::Vec3{2, 9.5f, 0}));
+}
+
+TEST_F(BossBody, GlidesASpeedTimesFrameShareOfTheWayToItsAttackSpot) {
+  ::Boss& boss = Enter();
+  boss.move->ToAttackMove({2, 0.5f, 0});  // the spot is 1 above: the attack offset
+  EXPECT_EQ(boss.move->targetPosition, (ll::Vec3{2, 1.5f, 0}));
+  Run(1);
+  float step = static_cast<float>(2 * kFrame);  // Speed 2
+  EXPECT_NEAR(boss.Object().Position().y, 9.5f - 8 * step, 1e-5f);
+  EXPECT_NEAR(boss.move->movePos.y, -8 * step, 1e-5f);
+  RunFor(10);
+  EXPECT_NEAR(boss.Object().Position().y, 1.5f, 1e-3f);  // eased in, never past it
+}
+
+TEST_F(BossBody, EnteringPlaysItsEntranceAndTakesOverTheBarsAndTheEffects) {
+  ::Boss& boss = Enter();
+  EXPECT_EQ(States("Body"), std::vector<std::string>{"Enter"});
+  EXPECT_EQ(SoundsPlayed("BossEnter"), 1);
+  EXPECT_EQ(EffectPlayer::Instance->effectss, Boss("b/boss").effectData);
+  EXPECT_FALSE(boss.hp->hpSlider->Object().ActiveSelf());  // the shared bar shows it instead
+  EXPECT_FLOAT_EQ(boss.hp->hp, 1000);
+  EXPECT_FALSE(Bar().IsDead);
+  EXPECT_FLOAT_EQ(Bar()._maxHp, 1000);
+  EXPECT_EQ(States("Banner"), std::vector<std::string>{"Phase0"});
+  EXPECT_EQ(boss.bossAttacker->_bossPhase->NowPhase(), 0);
+  SkillElement& shown = *Only<SkillIconUI>().nowSkillElement;  // phase 0's first action
+  EXPECT_TRUE(shown.skillIcon->Object().ActiveSelf());
+  EXPECT_EQ(shown.skillIcon->sprite, db->Get<ll::Sprite>("ui/dot"));
+  EXPECT_FLOAT_EQ(shown._cooldown, 3);
+}
+
+TEST_F(BossBody, AHitShowsItsDamageOverTheBossAndOnTheBar) {
+  ::Boss& boss = Enter();
+  RunFor(1.2);  // past the bar's fill-in
+  boss.GetDamage(12.5f, {1, 2, 0});
+  EXPECT_EQ(Bar().hpText->text, "Hp: 987.5");
+  EXPECT_FLOAT_EQ(Bar().slider->value, 0.9875f);
+  EXPECT_EQ(SoundsPlayed("Hurt"), 1);
+  std::vector<std::string> numbers;
+  for (auto& e : Traced("label"))
+    if (e["object"].get<std::string>().ends_with("/Damage")) numbers.push_back(e["text"]);
+  EXPECT_EQ(numbers, std::vector<std::string>{"12.5"});
+}
+
+TEST_F(BossBody, ItsDeathLeavesTheRegistryWinsAndEndsInItsDeathSequence) {
+  ::Boss& boss = Enter();
+  ll::Ref<::Boss> body = &boss;
+  RunFor(1.2);  // past the bar's fill-in, which nothing stops
+  boss.GetDamage(1000);
+  Run(1);
+  EXPECT_FALSE(EntityManager::ExistEntity(boss));
+  EXPECT_TRUE(EntityManager::IsEnd());
+  EXPECT_FALSE(EntityManager::IsLose());
+  EXPECT_EQ(SoundsPlayed("Victory"), 1);
+  EXPECT_TRUE(Bar().IsDead);
+  EXPECT_EQ(Bar().hpText->text, "");
+  EXPECT_EQ(States("Body").back(), "Dead");
+  Run(10);
+  EXPECT_EQ(SoundsPlayed("Victory"), 1);  // once: it has left the registry
+  RunFor(0.5);
+  EXPECT_FALSE(body);
+}
+
+TEST_F(BossBody, WithTwoBossesEitherDeathWinsAndTheBarThenIgnoresTheOther) {
+  for (int dies : {0, 1}) {
+    SCOPED_TRACE(dies);
+    Load({});
+    StartStage();
+    ::Boss* bosses[] = {&SpawnBoss(), &SpawnBoss()};
+    RunFor(1.2);
+    bosses[dies]->GetDamage(2000);
+    Run(1);
+    EXPECT_TRUE(EntityManager::IsEnd());
+    EXPECT_FALSE(EntityManager::IsLose());
+    ::Boss& other = *bosses[1 - dies];
+    other.GetDamage(100);
+    EXPECT_EQ(Bar().hpText->text, "");
+    EXPECT_FLOAT_EQ(Bar().slider->value, 0);
+    EXPECT_FLOAT_EQ(other.hp->hp, 900);  // it still takes the damage
+    other.GetDamage(900);  // a later death wins again
+    Run(1);
+    EXPECT_EQ(SoundsPlayed("Victory"), 2);
+  }
+}
+
+TEST_F(BossBody, AStageStartEmptiesTheBarButLeavesItDeafUntilTheNextBoss) {
+  ::Boss& boss = Enter();
+  boss.GetDamage(1000);
+  Run(1);
+  StartStage();
+  EXPECT_EQ(Bar().hpText->text, "");
+  EXPECT_TRUE(Bar().IsDead);
+  Bar().HpUpdate(50);
+  EXPECT_EQ(Bar().hpText->text, "");
+  SpawnBoss();
+  EXPECT_FALSE(Bar().IsDead);
+}
+
+TEST_F(BossBody, ATemplateWithoutABossIsLoggedAndLeavesNothingBehind) {
+  Load({});
+  StartStage();
+  BossData record = Boss("b/boss");  // the check refuses such a record; the spawner must not trust it
+  record.VisualData.fab = db->Get<ll::ObjectTree>("fx/Hit");
+  Only<BossSpawner>().Spawn(record);
+  Run(1);
+  EXPECT_EQ(errorLines, std::vector<std::string>{"BossSpawner.Spawn() : the boss template has no Boss"});
+  EXPECT_TRUE(world->FindAll<::Boss>().empty());
+  EXPECT_EQ(EntityManager::Entities().size(), 1u);  // the field alone
+}
+
+}  // namespace
+}  // namespace boss_test

@@ -1,0 +1,129 @@
+// What each bot does in a handful of board situations, given only the screen.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/bots/Bots.h"
+
+namespace {
+
+using lastline::bots::ButtonView;
+using lastline::bots::CellView;
+using lastline::bots::MakeBot;
+using lastline::bots::Screen;
+
+constexpr std::string_view kSword = "units/Sword1", kSword2 = "units/Sword2", kBow = "units/Bow1",
+                           kSpear = "units/Spear1", kAxe = "units/Axe1";
+
+// Three pads of four slots, pad 0 selected, two buttons at 10 and 30 that are on.
+Screen Board(std::optional<int> money, std::vector<CellView> cells = {}) {
+  Screen s;
+  s.money = money;
+  s.buttons = {{10, true}, {30, true}};
+  s.padCount = 3;
+  s.padSlots = 4;
+  s.cells = std::move(cells);
+  s.markedLanes.assign(3, false);
+  return s;
+}
+
+Screen Disabled(Screen s) {
+  for (auto& b : s.buttons) b.enabled = false;
+  return s;
+}
+
+Screen Marked(Screen s, std::vector<int> lanes, int selected = 0) {
+  for (int lane : lanes) s.markedLanes[lane] = true;
+  s.selectedPad = selected;
+  return s;
+}
+
+// Pad 0 full of cells that no two merge, so the bar is off.
+Screen FullPad0(int money) {
+  return Disabled(Board(money, {{kSword2, 2, 0, 0}, {kSword, 1, 0, 1}, {kBow, 1, 0, 2}, {kSpear, 1, 0, 3}}));
+}
+
+struct Case {
+  const char* what;
+  std::string bot;
+  Screen screen;
+  std::optional<std::string> input;
+};
+
+TEST(BotDecisions, OneScreenEach) {
+  const std::vector<Case> cases{
+      {"idle never acts", "idle", Board(100, {{kSword, 1, 0, 0}, {kSword, 1, 1, 0}}), std::nullopt},
+      {"buyer buys what it can afford", "buyer", Board(12), "buy 0"},
+      {"buyer waits for money", "buyer", Board(9), std::nullopt},
+      {"buyer waits while the purse shows no number", "buyer", Board(std::nullopt), std::nullopt},
+      {"buyer skips a button that is off", "buyer", [] { auto s = Board(40); s.buttons[0].enabled = false; return s; }(), "buy 1"},
+      {"buyer never merges", "buyer", Board(0, {{kSword, 1, 0, 0}, {kSword, 1, 1, 0}}), std::nullopt},
+      {"buyer picks the emptiest pad with room when the bar is off", "buyer",
+       [] { auto s = FullPad0(50); s.cells.push_back({kBow, 1, 1, 0}); return s; }(), "select-pad 2"},
+      {"buyer does nothing when every pad is full", "buyer",
+       [] { auto s = Disabled(Board(50)); s.padSlots = 0; return s; }(), std::nullopt},
+      {"merger drags the later of two equal cells onto the earlier", "merger",
+       Board(100, {{kBow, 1, 0, 0}, {kSword, 1, 0, 1}, {kSword, 1, 2, 0}}), "drag-cell 2 cell 1"},
+      {"merger takes the highest grade first", "merger",
+       Board(100, {{kSword, 1, 0, 0}, {kSword, 1, 0, 1}, {kSword2, 2, 1, 0}, {kSword2, 2, 2, 0}}), "drag-cell 3 cell 2"},
+      {"merger does not merge different units of one grade", "merger", Board(12, {{kSword, 1, 0, 0}, {kBow, 1, 1, 0}}),
+       "buy 0"},
+      {"dodger moves a cell off a marked lane to the emptiest clear pad", "dodger",
+       Marked(Board(100, {{kSword, 1, 0, 0}, {kBow, 1, 1, 0}, {kSword, 1, 1, 1}}), {1}), "drag-cell 1 pad 2"},
+      {"dodger leaves a marked pad before buying", "dodger", Marked(Board(100), {0}), "select-pad 1"},
+      {"dodger with every lane marked merges like the merger", "dodger",
+       Marked(Board(100, {{kSword, 1, 0, 0}, {kSword, 1, 1, 0}}), {0, 1, 2}), "drag-cell 1 cell 0"},
+      {"dodger with no mark buys like the merger", "dodger", Board(12), "buy 0"},
+      {"dodger with room only on marked pads leaves the choice to the merger", "dodger",
+       [] {
+         auto s = Marked(FullPad0(0), {1, 2});
+         s.cells.push_back({kAxe, 1, 2, 0});
+         return s;
+       }(),
+       "select-pad 1"},
+  };
+  for (const Case& c : cases) {
+    auto bot = MakeBot(c.bot);
+    ASSERT_NE(bot, nullptr) << c.bot;
+    EXPECT_EQ(bot->Act(c.screen), c.input) << c.what;
+  }
+}
+
+TEST(BotDecisions, BuyerTakesTheBarInTurn) {
+  auto bot = MakeBot("buyer");
+  EXPECT_EQ(bot->Act(Board(100)), "buy 0");
+  EXPECT_EQ(bot->Act(Board(100)), "buy 1");
+  EXPECT_EQ(bot->Act(Board(100)), "buy 0");
+  // Too poor for the one whose turn it is: the one it can afford, rather than nothing.
+  EXPECT_EQ(bot->Act(Board(20)), "buy 0");
+  EXPECT_EQ(bot->Act(Board(100)), "buy 1");
+}
+
+TEST(BotDecisions, MergerGivesUpOnAUnitWhoseMergesChangeNothing) {
+  auto bot = MakeBot("merger");
+  const Screen stuck = Board(12, {{kSword2, 2, 0, 0}, {kSword2, 2, 1, 0}});
+  for (int attempt = 0; attempt < 3; ++attempt) EXPECT_EQ(bot->Act(stuck), "drag-cell 1 cell 0") << attempt;
+  EXPECT_EQ(bot->Act(stuck), "buy 0");
+}
+
+TEST(BotDecisions, MergerKeepsTryingWhenAMergeWorkedOrACellLeft) {
+  auto bot = MakeBot("merger");
+  const Screen pair = Board(0, {{kSword, 1, 0, 0}, {kSword, 1, 1, 0}});
+  const Screen oneLeft = Board(0, {{kSword, 1, 0, 0}});
+  for (int round = 0; round < 5; ++round) {
+    EXPECT_EQ(bot->Act(pair), "drag-cell 1 cell 0") << round;
+    // One of the two left the board before the drag: no lesson about the unit.
+    EXPECT_EQ(bot->Act(oneLeft), std::nullopt) << round;
+  }
+  EXPECT_EQ(bot->Act(pair), "drag-cell 1 cell 0");
+  EXPECT_EQ(bot->Act(Board(0, {{kSword2, 2, 1, 0}})), std::nullopt);  // merged
+}
+
+TEST(BotDecisions, EveryNamedBotExistsAndAnUnknownOneDoesNot) {
+  for (auto& name : lastline::bots::BotNames()) EXPECT_NE(MakeBot(name), nullptr) << name;
+  EXPECT_EQ(MakeBot("nobody"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// `lastline sim` as a designer runs it, on the stage fixture with a catalogue whose stages end by
+// the clock (the last one only after ages).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/support/RunCommand.h"
+#include "tests/support/TempContent.h"
+
+namespace {
+
+const std::string& Fixture() {
+  static const test::TempDir content;
+  static const bool written = [] {
+    std::filesystem::copy(std::string(LASTLINE_FIXTURES) + "/stage", content.Path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    content.Write("data/stages.json", R"({"kind": "StageEntityData", "stageInfos": [
+  {"Stage": 1, "FightTime": 2, "playerFieldData": "data/field", "stageWaveData": "data/waves", "entityDatas": ["data/sword1"]},
+  {"Stage": 2, "FightTime": 3, "playerFieldData": "data/field", "stageWaveData": "data/waves", "entityDatas": ["data/sword1"]},
+  {"Stage": 3, "FightTime": 1000000, "playerFieldData": "data/field", "stageWaveData": "data/waves", "entityDatas": ["data/sword1"]}
+]})");
+    return true;
+  }();
+  static const std::string path = written ? content.Path().string() : "";
+  return path;
+}
+
+using Ran = test::CommandRun;
+
+// The table only: progress goes to stderr.
+Ran Lastline(const std::string& arguments) {
+  return test::RunCommand(std::string(LASTLINE_BINARY) + " " + arguments + " 2>/dev/null");
+}
+
+Ran Sim(const test::TempDir& out, const std::string& more) {
+  return Lastline("sim --content " + Fixture() + " --out " + out.Path().string() + " " + more);
+}
+
+std::string Read(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+TEST(SimCommand, TwoSweepsGiveTheSameResults) {
+  test::TempDir a, b;
+  // Spread over other numbers of processes, so that their order of finishing differs too.
+  const std::string sweep = "--stages 1-2 --seeds 3";
+  Ran first = Sim(a, sweep + " --jobs 4"), second = Sim(b, sweep + " --jobs 1");
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  EXPECT_EQ(first.output.substr(0, first.output.find("wrote")), second.output.substr(0, second.output.find("wrote")));
+  for (const char* file : {"runs.csv", "summary.csv", "sim.json"}) {
+    EXPECT_FALSE(Read(a.Path() / file).empty()) << file;
+    EXPECT_EQ(Read(a.Path() / file), Read(b.Path() / file)) << file;
+  }
+}
+
+TEST(SimCommand, WritesTheColumnsAndThePlot) {
+  test::TempDir out;
+  Ran run = Sim(out, "--stages 1-2 --seeds 2 --bots idle,merger");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string runs = Read(out.Path() / "runs.csv"), summary = Read(out.Path() / "summary.csv");
+  EXPECT_EQ(FirstLine(runs), "stage,bot,seed,status,outcome,seconds,lines_lost,top_grade,money_left,inputs,errors,detail");
+  EXPECT_EQ(FirstLine(summary),
+            "stage,bot,runs,wins,win_rate,median_seconds,p90_seconds,boss_killed,wall_fallen,clock_out,other_loss,no_end,"
+            "crashed,timed_out,lines_lost_mean,top_grade_median,top_grade_max,money_left_mean");
+  // Stage 1's clock runs out after 2 s with 2 coins a second in the purse; nothing is on the board.
+  EXPECT_NE(runs.find("\n1,idle,1,ended,clock out,"), std::string::npos) << runs;
+  EXPECT_NE(summary.find("\n1,idle,2,0,0.0,"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("\n2,merger,2,0,0.0,"), std::string::npos) << summary;
+  EXPECT_EQ(std::count(runs.begin(), runs.end(), '\n'), 1 + 2 * 2 * 2);
+  const std::string png = Read(out.Path() / "plot.png");
+  ASSERT_GT(png.size(), 8u);
+  EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+TEST(SimCommand, AHungRunIsReportedAndTheSweepGoesOn) {
+  // Stage 3's clock never runs out within the run limit.
+  test::TempDir out;
+  Ran run = Sim(out, "--stages 2-3 --seeds 1 --bots idle --max-seconds 100000000 --run-limit 1");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string runs = Read(out.Path() / "runs.csv");
+  EXPECT_NE(runs.find("\n2,idle,1,ended,clock out,"), std::string::npos) << runs;
+  EXPECT_NE(runs.find("\n3,idle,1,timed out,"), std::string::npos) << runs;
+  EXPECT_NE(run.output.find("stage 3 idle seed 1: timed out"), std::string::npos) << run.output;
+}
+
+TEST(SimCommand, AStageWithoutAnEndStopsAtTheGameTimeLimit) {
+  test::TempDir out;
+  Ran run = Sim(out, "--stages 3 --seeds 1 --bots idle --max-seconds 5");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string runs = Read(out.Path() / "runs.csv");
+  EXPECT_NE(runs.find("\n3,idle,1,no end,,"), std::string::npos) << runs;
+}
+
+TEST(SimCommand, BadChoicesExitTwo) {
+  test::TempDir out;
+  for (const char* arguments : {"--stages 2-9", "--stages 3-1", "--stages x", "--bots idle,nobody", "--bots idle,",
+                                "--seeds 0"})
+    EXPECT_EQ(Sim(out, arguments).exitCode, 2) << arguments;
+}
+
+TEST(SimCommand, ARecordedRunReplaysFrameForFrame) {
+  test::TempDir out, record, data;
+  ASSERT_EQ(Sim(out, "--stages 2 --seeds 1 --bots idle --record " + record.Path().string()).exitCode, 0);
+  const std::string script = Read(record.Path() / "stage2-idle-seed1.script");
+  // The last comment names the exact replay: run it and see the stage end in its last frame.
+  const std::string replay = "lastline --headless";
+  std::size_t at = script.rfind(replay);
+  ASSERT_NE(at, std::string::npos) << script;
+  std::string arguments = script.substr(at + std::string("lastline").size());
+  arguments = arguments.substr(0, arguments.find('\n'));
+  Ran run = Lastline(arguments + " --trace --data-dir " + data.Path().string());
+  ASSERT_EQ(run.exitCode, 0) << arguments;
+  EXPECT_NE(run.output.find("\"text\":\"Stage 2\""), std::string::npos);
+  auto frameOf = [&](std::size_t line) { return run.output.substr(line, run.output.find(',', line) - line); };
+  std::size_t end = run.output.rfind("{", run.output.find("\"message\":\"Game End\""));
+  std::size_t last = run.output.rfind("{\"frame\"");
+  ASSERT_NE(end, std::string::npos) << run.output;
+  EXPECT_EQ(frameOf(end), frameOf(last));
+}
+
+}  // namespace
