@@ -8,6 +8,7 @@
 
 #include "app/Session.h"
 #include "bench/AllocationCounter.h"
+#include "bench/ShippedGame.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/OffscreenBackend.h"
@@ -97,5 +98,22 @@ void ShippedGameDrawnFrame(benchmark::State& state) {
   renderer.Attach(nullptr);
 }
 BENCHMARK(ShippedGameDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The same past the tutorial: a stage in play, bought units walking up to the boss and fighting.
+void ShippedStageDrawnFrame(benchmark::State& state) {
+  auto game = bench::OpenShippedGame(state);
+  if (!game) return;
+  auto& session = *game->session;
+  for (int i = 0; i < 12; ++i) session.Script().Add(0.5 + i * 0.5, "buy " + std::to_string(i % 3));
+  session.RunFor(12, 1.0 / 60);
+  ll::OffscreenBackend backend;
+  auto& renderer = session.World().Get<ll::Renderer>();
+  if (auto problem = renderer.Attach(&backend); !problem.empty()) return state.SkipWithError(problem.c_str());
+  for (int i = 0; i < 60; ++i) session.World().Step(1.0 / 60);  // every texture made
+  for (auto _ : state) session.World().Step(1.0 / 60);
+  state.counters["objects"] = static_cast<double>(session.World().ObjectCount());
+  renderer.Attach(nullptr);
+}
+BENCHMARK(ShippedStageDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
@@ -22,7 +24,9 @@ class Component {
   /// First-frame step: once, in the first frame in which the object is active.
   virtual void Start() {}
   /// Per-frame step, while the object is active in the hierarchy.
-  virtual void Update() {}
+  /// Warning: an override never calls this one; it tells the frame the component has no step of
+  /// its own, and the frame stops visiting it.
+  virtual void Update() { noFrameStep_ = true; }
 
   GameObject& Object() const { return *object_; }
   World& GetWorld() const;
@@ -38,7 +42,10 @@ class Component {
   friend class World;
   friend class GameObject;
   GameObject* object_ = nullptr;
+  std::size_t listIndex_ = 0;   // place in the world's list of components
+  std::size_t frameIndex_ = 0;  // place in the world's list of per-frame steps, while in it
   bool started_ = false;
+  bool noFrameStep_ = false;
 };
 
 }  // namespace ll

@@ -1,6 +1,7 @@
 #include "platform/core/GameObject.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/World.h"
 
@@ -12,21 +13,17 @@ Vec3 WorldScaleOf(const GameObject* o) { return o ? o->WorldScale() : Vec3{1, 1,
 Vec3 SafeDivide(Vec3 a, Vec3 b) {
   return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0, b.z != 0 ? a.z / b.z : 0};
 }
+// Bit for bit: writing -0 over 0 is a change, and a NaN written again is not.
+template <class V>
+bool SameBits(const V& a, const V& b) {
+  return std::memcmp(&a, &b, sizeof(V)) == 0;
+}
 }  // namespace
 
 std::string GameObject::Path() const {
   std::string path = name_;
   for (auto* p = parent_; p; p = p->parent_) path = p->name_ + "/" + path;
   return path;
-}
-
-bool GameObject::ActiveInHierarchy() const {
-  std::uint64_t epoch = world_->ActivityEpoch();
-  if (activeEpoch_ != epoch) {
-    activeInHierarchy_ = active_ && (!parent_ || parent_->ActiveInHierarchy());
-    activeEpoch_ = epoch;
-  }
-  return activeInHierarchy_;
 }
 
 void GameObject::SetActive(bool active) {
@@ -42,39 +39,83 @@ void GameObject::SetAuthored(std::string id, bool active) {
 bool GameObject::SwitchActive(bool active) {
   if (active == active_) return false;
   active_ = active;
-  world_->ActivityChanged();
+  RefreshActivity();
   return true;
 }
 
-Vec3 GameObject::Position() const {
+void GameObject::RefreshActivity() {
+  bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // then nothing below changes either
+  activeInHierarchy_ = now;
+  for (GameObject* child : children_) child->RefreshActivity();
+}
+
+void GameObject::SetLocalPosition(Vec3 p) {
+  if (SameBits(p, localPosition_)) return;
+  localPosition_ = p;
+  MarkStale(kStalePosition, kStalePosition);
+}
+
+void GameObject::SetLocalRotation(Quat q) {
+  if (SameBits(q, localRotation_)) return;
+  localRotation_ = q;
+  MarkStale(kStaleRotation, kStalePosition | kStaleRotation);
+}
+
+void GameObject::SetLocalScale(Vec3 s) {
+  if (SameBits(s, localScale_)) return;
+  localScale_ = s;
+  MarkStale(kStaleScale, kStalePosition | kStaleScale);
+}
+
+void GameObject::MarkStale(std::uint8_t own, std::uint8_t below) {
+  stale_ |= own;
+  for (GameObject* child : children_) child->MarkSubtreeStale(below);
+}
+
+void GameObject::MarkSubtreeStale(std::uint8_t parts) {
+  if ((stale_ & parts) == parts) return;  // so is everything below
+  stale_ |= parts;
+  for (GameObject* child : children_) child->MarkSubtreeStale(parts);
+}
+
+// Worked out leaf first through every parent, as it always was, so that cached or not the same
+// floats come out.
+Vec3 GameObject::WorkOutPosition() const {
   Vec3 p = localPosition_;
   for (auto* o = parent_; o; o = o->parent_) p = o->localRotation_ * (p * o->localScale_) + o->localPosition_;
+  worldPosition_ = p;
+  stale_ &= ~kStalePosition;
   return p;
+}
+
+Vec3 GameObject::WorkOutScale() const {
+  Vec3 s = localScale_;
+  for (auto* o = parent_; o; o = o->parent_) s = s * o->localScale_;
+  worldScale_ = s;
+  stale_ &= ~kStaleScale;
+  return s;
+}
+
+Quat GameObject::WorkOutRotation() const {
+  Quat q = localRotation_;
+  for (auto* o = parent_; o; o = o->parent_) q = o->localRotation_ * q;
+  worldRotation_ = q;
+  stale_ &= ~kStaleRotation;
+  return q;
 }
 
 void GameObject::SetPosition(Vec3 world) {
   if (!parent_) {
-    localPosition_ = world;
+    SetLocalPosition(world);
     return;
   }
   Vec3 relative = Conjugate(parent_->Rotation()) * (world - parent_->Position());
-  localPosition_ = SafeDivide(relative, WorldScaleOf(parent_));
-}
-
-Vec3 GameObject::WorldScale() const {
-  Vec3 s = localScale_;
-  for (auto* o = parent_; o; o = o->parent_) s = s * o->localScale_;
-  return s;
-}
-
-Quat GameObject::Rotation() const {
-  Quat q = localRotation_;
-  for (auto* o = parent_; o; o = o->parent_) q = o->localRotation_ * q;
-  return q;
+  SetLocalPosition(SafeDivide(relative, WorldScaleOf(parent_)));
 }
 
 void GameObject::SetRotation(Quat world) {
-  localRotation_ = parent_ ? Conjugate(parent_->Rotation()) * world : world;
+  SetLocalRotation(parent_ ? Conjugate(parent_->Rotation()) * world : world);
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorld) {
@@ -82,16 +123,18 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
   Vec3 position = Position();
   Quat rotation = Rotation();
   Vec3 scale = WorldScaleOf(this);
-  world_->ActivityChanged();
   if (parent_) std::erase(parent_->children_, this);
   else world_->SetRoot(*this, false);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   else world_->SetRoot(*this, true);
+  RefreshActivity();
+  MarkSubtreeStale(kStaleAll);
+  if (destroyed_ && !(parent_ && parent_->destroyed_)) world_->KeepDestroyed(*this);
   if (keepWorld) {
     SetPosition(position);
     SetRotation(rotation);
-    localScale_ = SafeDivide(scale, WorldScaleOf(parent_));
+    SetLocalScale(SafeDivide(scale, WorldScaleOf(parent_)));
   }
 }
 

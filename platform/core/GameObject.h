@@ -26,7 +26,7 @@ class GameObject {
   const std::string& AuthoredId() const { return authoredId_; }
 
   bool ActiveSelf() const { return active_; }
-  bool ActiveInHierarchy() const;
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
   /// Switches the object's own flag; a change is the trace event `active`.
   void SetActive(bool active);
   /// For the content loader building the object: its authored id and active flag. An object being
@@ -44,21 +44,23 @@ class GameObject {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
 
   Vec3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p);
   Quat LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(Quat q) { localRotation_ = q; }
+  void SetLocalRotation(Quat q);
   Vec3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
-  Vec3 Position() const;
+  void SetLocalScale(Vec3 s);
+  /// World transform, kept from the last time it was worked out until this object or one above it
+  /// moves, turns, scales or changes parent.
+  Vec3 Position() const { return stale_ & kStalePosition ? WorkOutPosition() : worldPosition_; }
   void SetPosition(Vec3 world);
-  Quat Rotation() const;
+  Quat Rotation() const { return stale_ & kStaleRotation ? WorkOutRotation() : worldRotation_; }
   /// The product of the local scales from here to the root (rotation ignored).
-  Vec3 WorldScale() const;
+  Vec3 WorldScale() const { return stale_ & kStaleScale ? WorkOutScale() : worldScale_; }
   void SetRotation(Quat world);
   /// Moves by `delta` in world space.
   void Translate(Vec3 delta) { SetPosition(Position() + delta); }
   /// Turns by `degrees` about `axis` in local space.
-  void Rotate(float degrees, Vec3 axis) { localRotation_ = localRotation_ * Quat::AngleAxis(degrees, axis); }
+  void Rotate(float degrees, Vec3 axis) { SetLocalRotation(localRotation_ * Quat::AngleAxis(degrees, axis)); }
 
   template <class T>
   T* GetComponent() const {
@@ -81,23 +83,36 @@ class GameObject {
   friend class World;
   GameObject(World& world, std::string name, ObjectHandle handle) : world_(&world), name_(std::move(name)), handle_(handle) {}
   bool SwitchActive(bool active);  // whether the flag changed
+  void RefreshActivity();
+  // The world transform's parts that must be worked out again: a change marks this object, and
+  // whatever it changes below, stale. Stale parts of an object are stale in all below it too.
+  static constexpr std::uint8_t kStalePosition = 1, kStaleRotation = 2, kStaleScale = 4;
+  static constexpr std::uint8_t kStaleAll = kStalePosition | kStaleRotation | kStaleScale;
+  void MarkStale(std::uint8_t own, std::uint8_t below);
+  void MarkSubtreeStale(std::uint8_t parts);
+  Vec3 WorkOutPosition() const;
+  Quat WorkOutRotation() const;
+  Vec3 WorkOutScale() const;
 
   World* world_;
   std::string name_;
   std::string authoredId_;
   ObjectHandle handle_;
+  std::size_t listIndex_ = 0;  // place in the world's list of objects: creation order
+  std::size_t rootIndex_ = 0;  // place in the world's list of roots, while a root
   bool active_ = true;
-  // ActiveInHierarchy runs for every component every frame; the answer is kept until any object's
-  // active flag or parent changes (which bumps the world's activity epoch).
-  mutable std::uint64_t activeEpoch_ = 0;
-  mutable bool activeInHierarchy_ = true;
+  bool activeInHierarchy_ = true;  // kept up to date by every switch and re-parenting
   bool destroyed_ = false;
   bool keepAcrossLoads_ = false;
+  mutable std::uint8_t stale_ = kStaleAll;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_{1, 1, 1};
+  mutable Vec3 worldPosition_;
+  mutable Quat worldRotation_;
+  mutable Vec3 worldScale_{1, 1, 1};
   std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -12,6 +12,7 @@
 
 #include "platform/core/FrameSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/HoleyList.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
@@ -58,20 +59,20 @@ class World {
   template <class T>
   std::vector<T*> FindAll() const {
     std::vector<T*> found;
-    for (auto* c : components_)
+    for (auto* c : components_.Compacted())
       if (auto* t = dynamic_cast<T*>(c); t && c->Object().ActiveInHierarchy()) found.push_back(t);
     return found;
   }
   template <class T>
   T* FindFirst() const {
-    for (auto* c : components_)
+    for (auto* c : components_.Compacted())
       if (auto* t = dynamic_cast<T*>(c); t && c->Object().ActiveInHierarchy()) return t;
     return nullptr;
   }
   /// Root objects, in the order they became roots (creation order unless re-parented).
   /// Warning: the list changes as objects are created, re-parented and removed.
-  const std::vector<GameObject*>& Roots() const { return roots_; }
-  std::size_t ObjectCount() const { return objects_.size(); }
+  const std::vector<GameObject*>& Roots() const { return roots_.Compacted(); }
+  std::size_t ObjectCount() const { return objects_.Size(); }
 
   // --- content and scenes ---
   void SetContent(const ContentDb* content) { content_ = content; }
@@ -126,9 +127,8 @@ class World {
   void Register(Component& component);
   /// Called by GameObject::SetParent when an object stops or starts being a root.
   void SetRoot(GameObject& object, bool isRoot);
-  /// Counts changes of active flags and parents; cached activity is good while it stands.
-  std::uint64_t ActivityEpoch() const { return activityEpoch_; }
-  void ActivityChanged() { ++activityEpoch_; }
+  /// Called by GameObject::SetParent when a destroyed object moves out from under what was destroyed.
+  void KeepDestroyed(GameObject& object) { destroyed_.push_back(&object); }
 
  private:
   struct RoutineRecord {
@@ -146,6 +146,7 @@ class World {
   void RunPerFrameSteps();
   void ResumeDueRoutines();
   void RemoveDestroyedObjects();
+  void CollectDestroyed();
   void LoadRequestedScene();
   void Resume(RoutineRecord& record);
   void EndRoutine(RoutineRecord& record);
@@ -163,12 +164,16 @@ class World {
   std::string pendingScene_;
   std::unordered_map<const void*, std::shared_ptr<void>> liveCopies_;
 
-  std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
-  std::vector<Component*> components_;                 // creation order
-  std::vector<GameObject*> roots_;
-  std::uint64_t activityEpoch_ = 1;
+  // Lists in creation order that objects and components leave in O(1) (roots: in the order they
+  // became roots); FindAll and Roots close their holes as they read them.
+  HoleyList<GameObject, &GameObject::listIndex_, std::unique_ptr<GameObject>> objects_;
+  mutable HoleyList<Component, &Component::listIndex_> components_;
+  mutable HoleyList<GameObject, &GameObject::rootIndex_> roots_;
+  // The components that may have a per-frame step: each until its first call shows it has none.
+  HoleyList<Component, &Component::frameIndex_> perFrame_;
   std::vector<Component*> awaitingStart_;
-  bool anyDestroyed_ = false;
+  std::vector<GameObject*> destroyed_;  // what Destroy was called on since the last removal
+  std::vector<GameObject*> removing_;   // all that goes at the end of this frame, in creation order
 
   std::deque<RoutineRecord> routines_;  // start order
   std::uint64_t nextRoutineId_ = 1;
