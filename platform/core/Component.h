@@ -41,10 +41,14 @@ class Component {
  private:
   friend class World;
   friend class GameObject;
+  // Where the component stands with its first-frame step: waiting in the world's list; still in
+  // it but leaving (its object was inactive when its turn came); out of it until its object turns
+  // active; or started.
+  enum class FirstStep : unsigned char { waiting, leaving, dormant, started };
   GameObject* object_ = nullptr;
-  std::size_t listIndex_ = 0;   // place in the world's list of components
-  std::size_t frameIndex_ = 0;  // place in the world's list of per-frame steps, while in it
-  bool started_ = false;
+  std::size_t listIndex_ = 0;   // place in the world's list of components: creation order
+  std::size_t frameIndex_ = 0;  // place in the world's list of per-frame steps, once started
+  FirstStep firstStep_ = FirstStep::waiting;
   bool noFrameStep_ = false;
 };
 

@@ -47,6 +47,8 @@ void GameObject::RefreshActivity() {
   bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
   if (now == activeInHierarchy_) return;  // then nothing below changes either
   activeInHierarchy_ = now;
+  if (now)
+    for (auto& c : components_) world_->AwaitStart(*c);
   for (GameObject* child : children_) child->RefreshActivity();
 }
 

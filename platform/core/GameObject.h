@@ -11,7 +11,7 @@ namespace ll {
 
 /// A node of the scene: name, active flag, parent and ordered children, transform, components.
 /// Created and removed only by the World.
-class GameObject {
+class alignas(64) GameObject {
  public:
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
@@ -81,7 +81,7 @@ class GameObject {
 
  private:
   friend class World;
-  GameObject(World& world, std::string name, ObjectHandle handle) : world_(&world), name_(std::move(name)), handle_(handle) {}
+  GameObject(World& world, std::string name, ObjectHandle handle) : world_(&world), handle_(handle), name_(std::move(name)) {}
   bool SwitchActive(bool active);  // whether the flag changed
   void RefreshActivity();
   // The world transform's parts that must be worked out again: a change marks this object, and
@@ -94,25 +94,27 @@ class GameObject {
   Quat WorkOutRotation() const;
   Vec3 WorkOutScale() const;
 
-  World* world_;
-  std::string name_;
-  std::string authoredId_;
-  ObjectHandle handle_;
-  std::size_t listIndex_ = 0;  // place in the world's list of objects: creation order
-  std::size_t rootIndex_ = 0;  // place in the world's list of roots, while a root
+  // What a walk up the parents and the frame's loops read comes first, in one cache line (the
+  // class is aligned to one); the cached world transform in the next.
+  GameObject* parent_ = nullptr;
+  Quat localRotation_;
+  Vec3 localPosition_;
+  Vec3 localScale_{1, 1, 1};
+  mutable std::uint8_t stale_ = kStaleAll;
   bool active_ = true;
   bool activeInHierarchy_ = true;  // kept up to date by every switch and re-parenting
   bool destroyed_ = false;
   bool keepAcrossLoads_ = false;
-  mutable std::uint8_t stale_ = kStaleAll;
-  GameObject* parent_ = nullptr;
-  std::vector<GameObject*> children_;
-  Vec3 localPosition_;
-  Quat localRotation_;
-  Vec3 localScale_{1, 1, 1};
-  mutable Vec3 worldPosition_;
   mutable Quat worldRotation_;
+  mutable Vec3 worldPosition_;
   mutable Vec3 worldScale_{1, 1, 1};
+  World* world_;
+  ObjectHandle handle_;
+  std::vector<GameObject*> children_;
+  std::size_t listIndex_ = 0;  // place in the world's list of objects: creation order
+  std::size_t rootIndex_ = 0;  // place in the world's list of roots, while a root
+  std::string name_;
+  std::string authoredId_;
   std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -28,6 +28,22 @@ class HoleyList {
     (*entry).*Place = entries_.size();
     entries_.push_back(std::move(entry));
   }
+  /// Adds after the last entry that `before(entry, other)` does not put after it: O(1) when it
+  /// goes last, else as many moves as the entries after it.
+  /// Warning: not while a Sweep runs.
+  template <class Before>
+  void AddInOrder(Entry entry, Before before) {
+    assert(!sweeping_ && "added in order while the list is swept");
+    std::size_t at = entries_.size();
+    while (at > 0 && (!entries_[at - 1] || before(*entry, *entries_[at - 1]))) --at;
+    entries_.emplace_back();
+    for (std::size_t i = entries_.size() - 1; i > at; --i) {
+      entries_[i] = std::move(entries_[i - 1]);
+      if (entries_[i]) (*entries_[i]).*Place = i;
+    }
+    (*entry).*Place = at;
+    entries_[at] = std::move(entry);
+  }
   /// Warning: not while a Sweep runs.
   void Remove(const T& item) {
     assert(!sweeping_ && "removed while the list is swept");

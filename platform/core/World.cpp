@@ -88,22 +88,48 @@ void World::AdvanceClocks(double realDelta) {
 }
 
 void World::RunFirstFrameSteps() {
-  // Only those waiting when the phase began; anything created here starts next frame.
-  std::size_t waiting = awaitingStart_.size();
-  for (std::size_t i = 0; i < waiting; ++i) {
-    Component* c = awaitingStart_[i];
-    if (c->object_->destroyed_ || !c->object_->ActiveInHierarchy()) continue;
-    c->started_ = true;
+  // Only those waiting when the phase began (and those that wait again meanwhile, in their places);
+  // anything created here starts next frame. One whose object is inactive stops being looked at
+  // until its object turns active.
+  using FirstStep = Component::FirstStep;
+  starting_ = true;
+  startEnd_ = awaitingStart_.size();
+  for (startAt_ = 0; startAt_ < startEnd_; ++startAt_) {
+    Component* c = awaitingStart_[startAt_];
+    if (c->firstStep_ != FirstStep::waiting || c->object_->destroyed_) continue;
+    if (!c->object_->ActiveInHierarchy()) {
+      c->firstStep_ = FirstStep::leaving;
+      continue;
+    }
+    c->firstStep_ = FirstStep::started;
+    perFrame_.AddInOrder(c, [](const Component& a, const Component& b) { return a.listIndex_ < b.listIndex_; });
     c->Start();
   }
-  std::erase_if(awaitingStart_, [](Component* c) { return c->started_; });
+  starting_ = false;
+  std::erase_if(awaitingStart_, [](Component* c) {
+    if (c->firstStep_ == FirstStep::leaving) c->firstStep_ = FirstStep::dormant;
+    return c->firstStep_ != FirstStep::waiting;
+  });
+}
+
+void World::AwaitStart(Component& component) {
+  using FirstStep = Component::FirstStep;
+  if (component.firstStep_ == FirstStep::leaving) component.firstStep_ = FirstStep::waiting;  // still in the list
+  if (component.firstStep_ != FirstStep::dormant) return;
+  component.firstStep_ = FirstStep::waiting;
+  std::size_t at = awaitingStart_.size();
+  while (at > 0 && awaitingStart_[at - 1]->listIndex_ > component.listIndex_) --at;
+  awaitingStart_.insert(awaitingStart_.begin() + static_cast<std::ptrdiff_t>(at), &component);
+  if (!starting_) return;
+  if (at <= startAt_) ++startAt_;  // before the phase's place: its turn comes next frame
+  ++startEnd_;
 }
 
 void World::RunPerFrameSteps() {
   // Only those in the list when the phase began; anything created here steps from next frame.
   // A component whose Update turns out to be the base's leaves the list and is never visited again.
   perFrame_.Sweep([](Component& c) {
-    if (c.started_ && !c.object_->destroyed_ && c.object_->ActiveInHierarchy()) c.Update();
+    if (!c.object_->destroyed_ && c.object_->ActiveInHierarchy()) c.Update();
     return !c.noFrameStep_;
   });
 }
@@ -146,7 +172,6 @@ void World::SetRoot(GameObject& object, bool isRoot) {
 
 void World::Register(Component& component) {
   components_.Add(&component);
-  perFrame_.Add(&component);
   awaitingStart_.push_back(&component);
 }
 

@@ -125,6 +125,9 @@ class World {
 
   /// Called by GameObject::Attach.
   void Register(Component& component);
+  /// Called by GameObject when the component's object turns active in the hierarchy: one that has
+  /// not had its first-frame step waits for it again, in creation order.
+  void AwaitStart(Component& component);
   /// Called by GameObject::SetParent when an object stops or starts being a root.
   void SetRoot(GameObject& object, bool isRoot);
   /// Called by GameObject::SetParent when a destroyed object moves out from under what was destroyed.
@@ -169,9 +172,14 @@ class World {
   HoleyList<GameObject, &GameObject::listIndex_, std::unique_ptr<GameObject>> objects_;
   mutable HoleyList<Component, &Component::listIndex_> components_;
   mutable HoleyList<GameObject, &GameObject::rootIndex_> roots_;
-  // The components that may have a per-frame step: each until its first call shows it has none.
+  // The started components that may have a per-frame step: each until its first call shows it
+  // has none.
   HoleyList<Component, &Component::frameIndex_> perFrame_;
+  // Components waiting for their first-frame step whose objects are active (or were when last
+  // looked at), in creation order; and, while that phase runs, its place and end in that list.
   std::vector<Component*> awaitingStart_;
+  std::size_t startAt_ = 0, startEnd_ = 0;
+  bool starting_ = false;
   std::vector<GameObject*> destroyed_;  // what Destroy was called on since the last removal
   std::vector<GameObject*> removing_;   // all that goes at the end of this frame, in creation order
 

@@ -46,14 +46,16 @@ void Renderer::RunPhase(const FrameTime&) {
 }
 
 void Renderer::Draw(Painter& painter) {
+  const auto& sprites = sprites_.Compacted();
   drawOrder_.clear();
-  for (std::size_t i = 0; i < sprites_.size(); ++i)
-    if (sprites_[i]->Object().ActiveInHierarchy()) drawOrder_.emplace_back(sprites_[i]->sortingOrder, i);
+  for (std::size_t i = 0; i < sprites.size(); ++i)
+    if (sprites[i]->Object().ActiveInHierarchy()) drawOrder_.emplace_back(sprites[i]->sortingOrder, i);
   std::sort(drawOrder_.begin(), drawOrder_.end());  // the index breaks ties in creation order
 
   painter.Clear({0, 0, 0, 1});  // what no camera covers stays black
-  for (auto* camera : cameras_)
-    if (camera->Object().ActiveInHierarchy()) DrawCameraView(painter, *camera, sprites_, drawOrder_, particles_);
+  for (auto* camera : cameras_.Compacted())
+    if (camera->Object().ActiveInHierarchy())
+      DrawCameraView(painter, *camera, sprites, drawOrder_, particles_.Compacted());
   interface_.Draw(painter, world_);
   painter.EndFrame();
 }
