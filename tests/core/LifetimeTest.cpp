@@ -1,6 +1,10 @@
 // Deferred destruction, presence of references, hierarchy and transforms.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/core/World.h"
 #include "tests/support/Probe.h"
 
@@ -27,6 +31,45 @@ TEST(Lifetime, RefStaysPresentUntilTheEndOfTheDestroyFrame) {
   EXPECT_FALSE(parentRef);
   EXPECT_FALSE(childProbe);  // children go with their parent
   EXPECT_EQ(childProbe.TryGet(), nullptr);
+  EXPECT_EQ(world.ObjectCount(), 1u);
+}
+
+// Writes down its object's name as it is removed: components go before their objects.
+class Mourner : public ll::Component {
+ public:
+  std::vector<std::string>* gone = nullptr;
+  static void Describe(ll::Fields<Mourner>&) {}
+  ~Mourner() override {
+    if (gone) gone->push_back(Object().Name());
+  }
+};
+
+TEST(Lifetime, RemovalTakesWhatWasDestroyedInCreationOrderAndAllThatHangsBelowIt) {
+  ll::World world;
+  std::vector<std::string> gone;
+  auto make = [&](const char* name, ll::GameObject* parent = nullptr) -> ll::GameObject& {
+    auto& object = world.CreateObject(name, parent);
+    object.AddComponent<Mourner>().gone = &gone;
+    return object;
+  };
+  auto& r1 = make("r1");
+  auto& c1 = make("c1", &r1);
+  auto& c2 = make("c2", &r1);
+  auto& kept = make("kept");
+  auto& r3 = make("r3");
+  make("c3", &r3);
+  world.Step(0.1);
+  world.Destroy(r3);
+  world.Destroy(r1);
+  world.Destroy(c2);           // gone already with r1
+  c1.SetParent(&kept);         // a destroyed object moved away still goes
+  auto& late = make("late", &r3);  // and one added below a destroyed one goes with it
+  ll::Ref<ll::GameObject> lateRef = &late;
+  world.Step(0.1);
+  EXPECT_EQ(gone, (std::vector<std::string>{"r1", "c1", "c2", "r3", "c3", "late"}));
+  EXPECT_FALSE(lateRef);
+  EXPECT_TRUE(kept.Children().empty());
+  EXPECT_EQ(world.Roots(), (std::vector<ll::GameObject*>{&kept}));
   EXPECT_EQ(world.ObjectCount(), 1u);
 }
 
@@ -70,12 +113,17 @@ TEST(Hierarchy, ActivityFollowsFlagsAndParentsAfterItWasRead) {
   auto& off = world.CreateObject("off");
   auto& on = world.CreateObject("on");
   auto& child = world.CreateObject("child", &off);
+  auto& grandchild = world.CreateObject("grandchild", &child);
   off.SetActive(false);
   EXPECT_FALSE(child.ActiveInHierarchy());
+  EXPECT_FALSE(grandchild.ActiveInHierarchy());
+  EXPECT_FALSE(world.CreateObject("born below", &grandchild).ActiveInHierarchy());
   child.SetParent(&on);
   EXPECT_TRUE(child.ActiveInHierarchy());
+  EXPECT_TRUE(grandchild.ActiveInHierarchy());
   on.SetActive(false);
   EXPECT_FALSE(child.ActiveInHierarchy());
+  EXPECT_FALSE(grandchild.ActiveInHierarchy());
   on.SetActive(true);
   child.SetActive(false);
   EXPECT_FALSE(child.ActiveInHierarchy());
@@ -104,6 +152,57 @@ TEST(Transform, WorldPositionThroughRotatedAndScaledParents) {
   EXPECT_NEAR(child.Position().y, -3, 1e-5);
   child.Rotate(45, {0, 0, 1});
   EXPECT_NEAR(child.Rotation().ZDegrees(), 135, 1e-4);
+}
+
+// The same chain of local transforms built afresh, whose world transform nothing has cached yet.
+ll::GameObject& Afresh(ll::World& world, const ll::GameObject& leaf) {
+  std::vector<const ll::GameObject*> chain;
+  for (const ll::GameObject* o = &leaf; o; o = o->Parent()) chain.insert(chain.begin(), o);
+  ll::GameObject* copy = nullptr;
+  for (const ll::GameObject* o : chain) {
+    copy = &world.CreateObject("copy", copy);
+    copy->SetLocalPosition(o->LocalPosition());
+    copy->SetLocalRotation(o->LocalRotation());
+    copy->SetLocalScale(o->LocalScale());
+  }
+  return *copy;
+}
+
+TEST(Transform, CachedWorldTransformsFollowEveryChangeAboveAndMatchAFreshWalk) {
+  ll::World world;
+  auto& top = world.CreateObject("top");
+  auto& middle = world.CreateObject("middle", &top);
+  auto& leaf = world.CreateObject("leaf", &middle);
+  auto& elsewhere = world.CreateObject("elsewhere");
+  elsewhere.SetLocalPosition({-4, 2, 0});
+  leaf.SetLocalPosition({1, 0.5f, 0});
+  middle.SetLocalPosition({0, 2, 0});
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const std::vector<Change> changes = {
+      {"top moves", [&] { top.SetLocalPosition({3, -1, 0}); }},
+      {"top turns", [&] { top.SetLocalRotation(ll::Quat::FromZDegrees(30)); }},
+      {"top scales", [&] { top.SetLocalScale({2, 0.5f, 1}); }},
+      {"middle turns in place", [&] { middle.Rotate(15, {0, 0, 1}); }},
+      {"middle is put somewhere in the world", [&] { middle.SetPosition({1, 1, 0}); }},
+      {"middle is turned in the world", [&] { middle.SetRotation(ll::Quat::FromZDegrees(-70)); }},
+      {"the leaf moves itself", [&] { leaf.SetLocalPosition({-2, 3, 0}); }},
+      {"the leaf is scaled", [&] { leaf.SetLocalScale({3, 3, 1}); }},
+      {"middle changes parent, keeping where it is", [&] { middle.SetParent(&elsewhere); }},
+      {"its new parent turns", [&] { elsewhere.SetLocalRotation(ll::Quat::FromZDegrees(90)); }},
+      {"the old parent moves, which moves nothing", [&] { top.SetLocalPosition({50, 50, 0}); }},
+      {"middle becomes a root without keeping its place", [&] { middle.SetParent(nullptr, false); }},
+  };
+  for (const auto& change : changes) {
+    (void)leaf.Position(), (void)leaf.Rotation(), (void)leaf.WorldScale(), (void)middle.Position();  // cached
+    change.apply();
+    auto& fresh = Afresh(world, leaf);
+    EXPECT_EQ(leaf.Position(), fresh.Position()) << change.what;
+    EXPECT_EQ(leaf.Rotation(), fresh.Rotation()) << change.what;
+    EXPECT_EQ(leaf.WorldScale(), fresh.WorldScale()) << change.what;
+  }
 }
 
 TEST(Transform, SlerpFollowsTheShorterArc) {
