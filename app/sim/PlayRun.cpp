@@ -50,10 +50,15 @@ RunResult PlayRun(const std::shared_ptr<const ll::ContentDb>& content, const Run
   ScreenReader reader(world);
   BotDriver driver(*bot, session->Script(), settings.reaction, settings.dt, record.is_open() ? &record : nullptr);
   // Whole frames, as in a headless run, so that the replay meets every input in the same frame.
+  double lookAt = 0;
   while (!watch.Ended() && world.Time().unscaledTime + settings.dt * 0.5 < settings.maxSeconds) {
-    const bots::Screen& screen = reader.Read();
-    watch.See(screen);
-    driver.BeforeFrame(screen);
+    // A player glances at the screen now and then, not at every frame.
+    if (world.Time().unscaledTime + settings.dt * 0.5 >= lookAt) {
+      const bots::Screen& screen = reader.Read();
+      watch.See(screen);
+      driver.BeforeFrame(screen);
+      lookAt = world.Time().unscaledTime + settings.glance;
+    }
     session->BeforeFrame();
     world.Step(settings.dt);
   }

@@ -10,6 +10,7 @@ namespace lastline {
 struct PlaySettings {
   double dt = 1.0 / 60.0;
   double reaction = 0.25;   // seconds from what the bot sees to its input
+  double glance = 0.1;      // seconds between two looks at the screen
   double maxSeconds = 1800; // game seconds after which a stage without an end stops
   std::filesystem::path recordFile;  // empty: keep no script
 };
