@@ -16,7 +16,8 @@ constexpr std::string_view kWinToast = "WIN";
 constexpr std::string_view kLoseToast = "LOSE";
 
 bool OnSale(const bots::Screen& screen, std::string_view record) {
-  return std::any_of(screen.buttons.begin(), screen.buttons.end(), [record](const bots::ButtonView& b) { return b.record == record; });
+  return std::any_of(screen.buttons.begin(), screen.buttons.end(),
+                     [record](const bots::ButtonView& b) { return b.record == record; });
 }
 
 // The latest result toast among the floating texts.
