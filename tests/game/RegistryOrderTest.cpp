@@ -107,7 +107,7 @@ class RegistryOrder : public ::testing::Test {
     EntityManager::Init();
   }
   Fighter& Join() {
-    auto& f = world.CreateObject("f" + std::to_string(nextId)).AddComponent<Fighter>();
+    auto& f = world.CreateObject(std::to_string(nextId)).AddComponent<Fighter>();
     f.id = nextId++;
     f._team = f.id % 3 == 0 ? Team::Enemy : Team::Player;
     f.onLogic = [this](Fighter& self) { Act(self); };
