@@ -57,12 +57,12 @@ struct BenchScene {
   }
 };
 
-// A steady frame: every texture made already, as in play.
+// A steady frame: every texture made already, as in play (turned copies among them, range 1).
 void SteadyFrame(benchmark::State& state) {
   BenchScene scene(state.range(0) != 0);
   auto& renderer = scene.world.Get<ll::Renderer>();
   if (auto problem = renderer.Attach(&scene.backend); !problem.empty()) return state.SkipWithError(problem.c_str());
-  renderer.RunPhase(scene.world.Time());
+  for (int i = 0; i < 2; ++i) renderer.RunPhase(scene.world.Time());  // a turned copy is made in its second frame
   long long before = bench::allocations.load();
   for (auto _ : state) renderer.RunPhase(scene.world.Time());
   state.counters["allocs/frame"] =

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -29,6 +30,14 @@ SDL_Rect ToPixels(const Rect& r) {
 
 SDL_FPoint ToSdl(Vec2 canvas) { return {canvas.x, kCanvasHeight - canvas.y}; }
 
+std::array<std::uint8_t, 4> Bytes(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+// Whole degrees: a turned copy is kept for each, and half a degree shows on no sprite.
+int WholeDegrees(float degrees) {
+  int whole = static_cast<int>(std::lround(degrees)) % 360;
+  return whole < 0 ? whole + 360 : whole;
+}
+
 void Tint(SDL_Texture* texture, Color tint) {
   SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
   SDL_SetTextureAlphaMod(texture, Byte(tint.a));
@@ -46,7 +55,10 @@ Vec2 EdgePoint(const Rect& r, float radians) {
 }  // namespace
 
 Painter::Painter(SDL_Renderer* target, FontFiles fonts)
-    : target_(target), sprites_(target), texts_(target, std::move(fonts)) {}
+    : target_(target), sprites_(target), texts_(target, std::move(fonts)) {
+  SDL_RendererInfo info;
+  bakeLooks_ = target && SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 void Painter::Clear(Color color) {
   SDL_SetRenderDrawColor(target_, Byte(color.r), Byte(color.g), Byte(color.b), 255);
@@ -71,8 +83,19 @@ void Painter::UseColor(Color color) {
 
 void Painter::FillRect(const Rect& rect, Color color) {
   SDL_Rect pixels = ToPixels(rect);
+  if (Byte(color.a) != 255)  // a blended fill costs a software renderer more than a blended copy
+    if (SDL_Texture* texture = LookingTexture(nullptr, pixels, {Bytes(color)}).texture) {
+      SDL_RenderCopy(target_, texture, nullptr, &pixels);
+      return;
+    }
   UseColor(color);
   SDL_RenderFillRect(target_, &pixels);
+}
+
+SpriteTextures::Placed Painter::LookingTexture(const Sprite* sprite, const SDL_Rect& pixels, const SpriteLook& look) {
+  if (!bakeLooks_ || look.Plain()) return {};
+  if (pixels.w < 1 || pixels.h < 1 || pixels.w > kLargestTexture || pixels.h > kLargestTexture) return {};
+  return sprites_.GetLooking(sprite, pixels.w, pixels.h, look);
 }
 
 SDL_Texture* Painter::SpriteTexture(const Sprite& sprite, const Rect& rect) {
@@ -83,10 +106,19 @@ SDL_Texture* Painter::SpriteTexture(const Sprite& sprite, const Rect& rect) {
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, float degrees, bool flipX,
                          bool flipY) {
+  SDL_Rect pixels = ToPixels(rect);
+  if (bakeLooks_) {
+    SpriteLook look{Bytes(tint), WholeDegrees(degrees), flipX, flipY};
+    if (auto looking = LookingTexture(&sprite, pixels, look); looking.texture) {
+      SDL_Rect at{pixels.x - looking.left, pixels.y - looking.top, looking.width, looking.height};
+      SDL_RenderCopy(target_, looking.texture, nullptr, &at);
+      return;
+    }
+    degrees = static_cast<float>(look.degrees);  // this once the slow way, but turned as it will stay
+  }
   SDL_Texture* texture = SpriteTexture(sprite, rect);
   if (!texture) return;
   Tint(texture, tint);
-  SDL_Rect pixels = ToPixels(rect);
   if (degrees == 0 && !flipX && !flipY) {
     SDL_RenderCopy(target_, texture, nullptr, &pixels);
     return;
@@ -106,10 +138,14 @@ void Painter::DrawPart(const Sprite* sprite, const Rect& full, const Rect& shown
     SDL_RenderFillRect(target_, &visible);
     return;
   }
+  SDL_Rect source{visible.x - whole.x, visible.y - whole.y, visible.w, visible.h};
+  if (SDL_Texture* looking = LookingTexture(sprite, whole, {Bytes(tint)}).texture) {
+    SDL_RenderCopy(target_, looking, &source, &visible);
+    return;
+  }
   SDL_Texture* texture = SpriteTexture(*sprite, full);
   if (!texture) return;
   Tint(texture, tint);
-  SDL_Rect source{visible.x - whole.x, visible.y - whole.y, visible.w, visible.h};
   SDL_RenderCopy(target_, texture, &source, &visible);
 }
 

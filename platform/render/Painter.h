@@ -8,6 +8,7 @@
 #include "platform/render/TextTextures.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
 
 namespace ll {
 
@@ -49,10 +50,15 @@ class Painter {
 
  private:
   SDL_Texture* SpriteTexture(const Sprite& sprite, const Rect& rect);
+  /// The sprite (or a plain rectangle) with the look worked in, where the target copies pixels in
+  /// software and the look has stood since the last frame. Else its texture is nullptr.
+  SpriteTextures::Placed LookingTexture(const Sprite* sprite, const SDL_Rect& pixels, const SpriteLook& look);
   /// Sets the colour (and the blending it needs) of the fills that follow.
   void UseColor(Color color);
 
   SDL_Renderer* target_;
+  // A software renderer tints and turns every pixel of every copy; a GPU does it for nothing.
+  bool bakeLooks_ = false;
   SpriteTextures sprites_;
   TextTextures texts_;
 };

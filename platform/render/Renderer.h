@@ -48,7 +48,8 @@ class Renderer : public FrameSystem {
   void Remove(ParticleSystem& particles) { particles_.Remove(particles); }
 
  private:
-  void Draw(Painter& painter);
+  /// `canvasOnly`: the target has no letter-box around the canvas (RenderBackend::IsCanvasOnly).
+  void Draw(Painter& painter, bool canvasOnly);
 
   World& world_;
   FontFiles fonts_;

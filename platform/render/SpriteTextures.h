@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 
@@ -9,6 +10,16 @@ namespace ll {
 
 class Sprite;
 struct Bitmap;
+
+/// How a texture shows its sprite besides its size: tinted (colour and alpha bytes), turned (whole
+/// degrees counter-clockwise) and mirrored, all worked into its pixels.
+struct SpriteLook {
+  std::array<std::uint8_t, 4> tint{255, 255, 255, 255};
+  int degrees = 0;  // 0..359
+  bool flipX = false, flipY = false;
+  friend bool operator==(const SpriteLook&, const SpriteLook&) = default;
+  bool Plain() const { return *this == SpriteLook{}; }
+};
 
 /// Textures of sprites rasterised at the exact pixel sizes they are drawn at: the software
 /// renderer then only copies pixels, never scales them.
@@ -21,6 +32,18 @@ class SpriteTextures {
 
   /// The sprite at width × height pixels, made on first use; nullptr when SDL refuses.
   SDL_Texture* Get(const Sprite& sprite, int width, int height);
+  /// Where a texture with a look goes: a turned one is larger than the rectangle it turns in.
+  struct Placed {
+    SDL_Texture* texture = nullptr;
+    int left = 0, top = 0;  // from the rectangle's top left corner, in pixels
+    int width = 0, height = 0;
+  };
+  /// The sprite at width × height pixels (a plain rectangle of the tint when `sprite` is null)
+  /// with the look in its pixels, turned by the renderer itself so that it shows as a turned copy
+  /// of it would. Made when the same look was asked for in the frame before too: one that changes
+  /// every frame (a fade, a spin) would make a texture a frame. Until then, and when SDL refuses,
+  /// its texture is nullptr.
+  Placed GetLooking(const Sprite* sprite, int width, int height, const SpriteLook& look);
   /// Forgets textures that have not been drawn for a while; call once per frame.
   void EndFrame();
 
@@ -28,15 +51,18 @@ class SpriteTextures {
   struct Key {
     const Sprite* sprite;
     int width, height;
+    SpriteLook look;
     friend bool operator==(const Key&, const Key&) = default;
   };
   struct KeyHash {
     std::size_t operator()(const Key& k) const;
   };
   struct Entry {
-    SDL_Texture* texture;
-    std::int64_t lastUsed;
+    Placed placed;  // the plain ones are placed as they are
+    std::int64_t lastUsed = 0;
+    bool made = false;
   };
+  Placed Make(const Sprite* sprite, int width, int height, const SpriteLook& look);
 
   SDL_Renderer* target_;
   std::unordered_map<Key, Entry, KeyHash> entries_;

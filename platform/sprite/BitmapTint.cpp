@@ -1,0 +1,11 @@
+#include "platform/sprite/BitmapTint.h"
+
+namespace ll {
+
+void TintBitmap(Bitmap& bitmap, std::array<std::uint8_t, 4> tint) {
+  std::uint8_t* p = bitmap.rgba.data();
+  for (std::size_t i = 0; i < bitmap.rgba.size(); i += 4)
+    for (int c = 0; c < 4; ++c) p[i + c] = static_cast<std::uint8_t>(p[i + c] * tint[c] / 255);
+}
+
+}  // namespace ll

@@ -1,0 +1,13 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "platform/sprite/Bitmap.h"
+
+namespace ll {
+
+/// Multiplies every pixel by the tint, channel by channel (c × t / 255, rounded down, alpha too):
+/// what a renderer's colour and alpha modulation does to the pixels it copies, done once.
+void TintBitmap(Bitmap& bitmap, std::array<std::uint8_t, 4> tint);
+
+}  // namespace ll
