@@ -13,8 +13,9 @@
 //           "sustain": 0.6,                           level 0..1 after the decay, default 1
 //           "release": 0.1}                           seconds of fade at the end, default 0
 //
-// A rest is a tone with volume 0. Noise ignores the frequency. Everything is decoded or rendered
-// at load into 44.1 kHz stereo 16-bit, so playing a clip never waits for a decoder.
+// A rest is a tone with volume 0. Noise ignores the frequency. A recording is decoded at load into
+// 44.1 kHz stereo 16-bit, so playing a clip never waits for a decoder; tones are rendered into the
+// same when first played (a headless run never plays them).
 #include "platform/audio/AudioClipReader.h"
 
 #include <fmt/format.h>
@@ -45,7 +46,7 @@ void ReadFile(AudioClip& clip, const nlohmann::json& value, LoadContext& ctx) {
     return ctx.Error(fmt::format("\"{}\" is not inside the content folder", relative.generic_string()));
   auto sound = DecodeSoundFile(ctx.db->Root() / relative);
   if (!sound.error.empty()) return ctx.Error(relative.generic_string() + ": " + sound.error);
-  clip.samples = std::move(sound.samples);
+  clip.SetSamples(std::move(sound.samples));
 }
 
 void ReadTone(const nlohmann::json& value, std::vector<SynthTone>& tones, LoadContext& ctx) {
@@ -77,7 +78,7 @@ void ReadSynth(AudioClip& clip, const nlohmann::json& value, LoadContext& ctx) {
   const double seconds = static_cast<double>(FramesOf(tones)) / pcm::kRate;
   if (seconds > limits::kMaxClipSeconds)
     return ctx.Error(fmt::format("the tune lasts {:.1f} seconds; a clip lasts at most {}", seconds, limits::kMaxClipSeconds));
-  clip.samples = Render(tones);
+  clip.SetTones(std::move(tones));
 }
 
 }  // namespace
