@@ -62,14 +62,15 @@ class Animator : public Component {
   void ApplyTracks();
 
   friend class Animation;
-  Animation* system_ = nullptr;
-  std::size_t place_ = 0;  // in the system's list
-  const AnimationController* playing_ = nullptr;  // the controller `state_` belongs to
+  // What every frame's advance reads first, next to the authored fields.
   const AnimationState* state_ = nullptr;
   double phase_ = 0;  // normalised time within the current loop
+  const AnimationController* playing_ = nullptr;  // the controller `state_` belongs to
   int loops_ = 0;
   bool held_ = false;            // a non-looping state that ended with nowhere to go
   std::uint32_t entries_ = 0;    // counts state entries, so an event that plays a state is noticed
+  Animation* system_ = nullptr;
+  std::size_t place_ = 0;  // in the system's list
   Vec3 basePosition_;
   Quat baseRotation_;
   Vec3 baseScale_{1, 1, 1};

@@ -11,7 +11,7 @@ namespace ll {
 
 /// A node of the scene: name, active flag, parent and ordered children, transform, components.
 /// Created and removed only by the World.
-class alignas(64) GameObject {
+class GameObject {
  public:
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
@@ -94,8 +94,9 @@ class alignas(64) GameObject {
   Quat WorkOutRotation() const;
   Vec3 WorkOutScale() const;
 
-  // What a walk up the parents and the frame's loops read comes first, in one cache line (the
-  // class is aligned to one); the cached world transform in the next.
+  // What a walk up the parents and the frame's loops read comes first, within a cache line's
+  // length; the cached world transform next. (Aligning the class to a line measured slower: the
+  // aligned allocations scatter a unit's objects.)
   GameObject* parent_ = nullptr;
   Quat localRotation_;
   Vec3 localPosition_;

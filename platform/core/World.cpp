@@ -187,7 +187,7 @@ void World::RemoveDestroyedObjects() {
   for (auto& r : routines_)
     if (r.handle && r.owner->object_->destroyed_) EndRoutine(r);
   ForgetEndedRoutines();
-  for (GameObject* o : removing_) {
+  for (auto [place, o] : removing_) {
     for (auto& c : o->components_) {
       components_.Remove(*c);
       if (perFrame_.Contains(*c)) perFrame_.Remove(*c);
@@ -197,8 +197,8 @@ void World::RemoveDestroyedObjects() {
     else if (!o->parent_->destroyed_) std::erase(o->parent_->children_, o);
   }
   // Components go before their objects so their destructors may still read their object.
-  for (GameObject* o : removing_) o->components_.clear();
-  for (GameObject* o : removing_) objects_.Remove(*o);
+  for (auto [place, o] : removing_) o->components_.clear();
+  for (auto [place, o] : removing_) objects_.Remove(*o);
   removing_.clear();
 }
 
@@ -206,14 +206,13 @@ void World::RemoveDestroyedObjects() {
 void World::CollectDestroyed() {
   auto collect = [this](auto& self, GameObject& o) -> void {
     o.destroyed_ = true;  // a child added since goes with its parent too
-    removing_.push_back(&o);
+    removing_.emplace_back(o.listIndex_, &o);
     for (auto* child : o.children_) self(self, *child);
   };
   for (GameObject* o : destroyed_)
     if (!o->parent_ || !o->parent_->destroyed_) collect(collect, *o);  // else the walk from above has it
   destroyed_.clear();
-  auto byCreation = [](GameObject* a, GameObject* b) { return a->listIndex_ < b->listIndex_; };
-  std::sort(removing_.begin(), removing_.end(), byCreation);
+  std::sort(removing_.begin(), removing_.end());  // by place in the list of objects: creation order
   removing_.erase(std::unique(removing_.begin(), removing_.end()), removing_.end());
 }
 

@@ -181,7 +181,8 @@ class World {
   std::size_t startAt_ = 0, startEnd_ = 0;
   bool starting_ = false;
   std::vector<GameObject*> destroyed_;  // what Destroy was called on since the last removal
-  std::vector<GameObject*> removing_;   // all that goes at the end of this frame, in creation order
+  // All that goes at the end of this frame, by place in the list of objects, in creation order.
+  std::vector<std::pair<std::size_t, GameObject*>> removing_;
 
   std::deque<RoutineRecord> routines_;  // start order
   std::uint64_t nextRoutineId_ = 1;
