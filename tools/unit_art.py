@@ -193,8 +193,8 @@ def spear(grade):
     c = Canvas(w, h)
     cy = h / 2
     tip = 96 - 62 - grade * 6
-    c.fill(grown(capsule(tip + 10, cy, 170, cy, 3.2), 2.5), INK)
-    c.fill(capsule(tip + 10, cy, 170, cy, 3.2), vertical(shade(WOOD, 0.25), shade(WOOD, -0.3), cy - 4, cy + 4))
+    c.fill(grown(capsule(tip + 10, cy, 132, cy, 3.2), 2.5), INK)
+    c.fill(capsule(tip + 10, cy, 132, cy, 3.2), vertical(shade(WOOD, 0.25), shade(WOOD, -0.3), cy - 4, cy + 4))
     metal = METAL[max(grade, 2)]
     head = polygon([(tip + 24, cy - 7), (tip - 6, cy), (tip + 24, cy + 7)])
     parts = [head]
