@@ -145,7 +145,7 @@ def wall_line():
         while x < w:
             width = rng.uniform(70, 110)
             block = rect(max(4, x + 2), y0, min(w - 4, x + width - 2), y1, 4)
-            tone = 0.85 + rng.uniform(-0.08, 0.06)
+            tone = 0.68 + rng.uniform(-0.08, 0.06)
             c.fill(block, vertical((tone + 0.1, tone + 0.1, tone + 0.12, 1), (tone - 0.2, tone - 0.2, tone - 0.16, 1),
                                    y0, y1))
             c.fill(rect(max(6, x + 6), y0 + 2, min(w - 6, x + width - 6), y0 + 5, 2), (1, 1, 1, 0.35))
