@@ -198,21 +198,21 @@ def shockwave():
 
 def ribbon():
     """The phase banner: a ribbon with folded ends, dark red under a gold rim."""
-    w, h = 720, 150
+    w, h = 720, 110
     c = Canvas(w, h)
     red, dark = (0.72, 0.12, 0.16, 1), (0.4, 0.05, 0.09, 1)
     for side in (-1, 1):  # the folded tails behind
         x = w / 2 + side * 300
-        tail = polygon([(x - side * 10, 40), (x + side * 60, 40), (x + side * 44, 80), (x + side * 60, 120),
-                        (x - side * 10, 120)])
+        tail = polygon([(x - side * 10, 28), (x + side * 58, 28), (x + side * 42, 57), (x + side * 58, 86),
+                        (x - side * 10, 86)])
         c.fill(grown(tail, 3), INK)
         c.fill(tail, dark)
-    body = rect(70, 20, w - 70, 118, 10)
+    body = rect(70, 12, w - 70, 96, 10)
     c.fill(grown(body, 4), INK)
-    c.fill(body, vertical(shade(red, 0.2), shade(red, -0.25), 20, 118))
-    c.fill(cut(rect(76, 26, w - 76, 112, 8), rect(84, 34, w - 84, 104, 6)), (1, 0.82, 0.35, 1))
-    for x in (100, w - 100):
-        c.fill(star(x, 69, 14, 6), (1, 0.9, 0.5, 1))
+    c.fill(body, vertical(shade(red, 0.2), shade(red, -0.25), 12, 96))
+    c.fill(cut(rect(76, 18, w - 76, 90, 8), rect(83, 25, w - 83, 83, 6)), (1, 0.82, 0.35, 1))
+    for x in (102, w - 102):
+        c.fill(star(x, 54, 12, 5), (1, 0.9, 0.5, 1))
     return c
 
 
