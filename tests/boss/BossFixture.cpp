@@ -80,7 +80,8 @@ std::map<std::string, std::string> ArenaFiles() {
           "components": [{"type": "Text"}, {"type": "SpawnTextElement", "text": "#d"}, {"type": "Animator", "controller": "anim/rise"}]})"},
       {"fx/Hit.json", R"({"kind": "Template", "name": "Hit", "components": [{"type": "Effect"}]})"},
       {"fx/catalogue.json", R"({"kind": "EffectData", "Effects": [{"Type": "DamagedE", "Prefab": "fx/Hit"},
-          {"Type": "DamagedP", "Prefab": "fx/Hit"}, {"Type": "FloorPick", "Prefab": "fx/Hit"}]})"},
+          {"Type": "DamagedP", "Prefab": "fx/Hit"}, {"Type": "FloorPick", "Prefab": "fx/Print"}]})"},
+      {"fx/Print.json", R"({"kind": "Template", "name": "Print", "components": [{"type": "Effect"}]})"},
       {"t/Unit.json", R"({"kind": "Template", "name": "Unit", "id": "root", "components": [
           {"type": "Unit", "hp": "#root", "animator": "#body", "attacker": "#weapon", "move": "#body", "sizeObj": "#root", "col": "#root"},
           {"type": "Hp"}, {"type": "CircleCollider", "radius": 0.25}],
@@ -149,10 +150,18 @@ std::string Phase(float threshold, const std::string& actions) {
   return R"({"HpPercentToNext": )" + std::to_string(threshold) + R"(, "ActionDatas": [)" + actions + "]}";
 }
 
+std::string Action(float duration, const std::string& skill) {
+  return R"({"duration": )" + std::to_string(duration) + R"(, "skillAttackData": {)" + skill + "}}";
+}
+
 std::string RangeAction(float duration, const std::string& skill) {
-  return R"({"duration": )" + std::to_string(duration) +
-         R"(, "skillAttackData": {"actionType": "Range", "effectPrintData": {"effectType": "DamagedE", "printCenterIndex": 1},
-             "rangeAttackData": {"indexes": [1]})" + skill + "}}";
+  return Action(duration, R"("actionType": "Range", "effectPrintData": {"effectType": "FloorPick", "printCenterIndex": 1},
+                            "rangeAttackData": {"indexes": [1]})" + skill);
+}
+
+std::string TargetAction(float duration, const std::string& condition, const std::string& skill) {
+  return Action(duration, R"("actionType": "Target", "effectPrintData": {"effectType": "FloorPick"},
+                            "targetAttackData": {"targetCondition": ")" + condition + R"("})" + skill);
 }
 
 std::string WaveRecord(const std::string& waves, float repeat) {

@@ -43,9 +43,14 @@ std::string ArenaScene(int targetCount);
 std::string BossRecord(const std::string& phases, const std::string& extra = "");
 /// A phase ending at `threshold` with `actions` (ActionData objects, comma separated).
 std::string Phase(float threshold, const std::string& actions);
-/// A range action on target position 1 that charges for `duration`, with `skill` added to its
-/// skill (`, "knockbackVector": [1, 0]`).
+/// An action that charges for `duration`, with `skill` as the inside of its "skillAttackData".
+std::string Action(float duration, const std::string& skill);
+/// A range action on target position 1 that charges for `duration` and prints its effect
+/// (template fx/Print) there, with `skill` added to its skill (`, "knockbackVector": [1, 0]`).
 std::string RangeAction(float duration, const std::string& skill = "");
+/// A target action that charges for `duration` and marks the unit picked by `condition`, with
+/// `skill` added to its skill.
+std::string TargetAction(float duration, const std::string& condition = "Strongest", const std::string& skill = "");
 /// A wave record: `waves` as the inside of "wave", repeating every `repeat` seconds.
 std::string WaveRecord(const std::string& waves, float repeat);
 
