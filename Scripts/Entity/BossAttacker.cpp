@@ -14,6 +14,9 @@
 namespace {
 constexpr float kEaseRate = 10;    // share of the way back to the rest rotation per second
 constexpr float kShotScatter = 2;  // a shot's aim point lies up to this far off its target, each way
+// A target action still searching in its last second marks anew, and appends its marker, at every
+// step: room for a second of that at 60 frames, so that marking allocates nothing in a fight.
+constexpr std::size_t kMarksKept = 64;
 }  // namespace
 
 void BossAttacker::Init(const BossData& bossData, BossMove& move, Team team, ll::GameObject& entityTf,
@@ -33,6 +36,7 @@ void BossAttacker::Init(const BossData& bossData, BossMove& move, Team team, ll:
   _skillIconUI = &skillIconUI;
   _attackStartDelay = attackStartDelay;
   activeTargetPositions.clear();
+  activeTargetPositions.reserve(kMarksKept);
   if (bossData.PhaseDatas.empty()) {
     // Nothing to fight with: the boss stands and takes hits, and its phase never changes.
     GetWorld().GetLog().Error("BossAttacker.Init() : bossData has no phase");
