@@ -169,6 +169,16 @@ TEST_F(Cycle, ANormalAttackBegunBeforeASkillsHitReplacesItAndTheSkillBeginsAgain
   EXPECT_EQ(mind->nowAction, 0);
 }
 
+TEST_F(Cycle, ASkillWhoseHitComesAfterItsDurationBeginsAgainAndNeverLands) {
+  Enter(Phase(0, RangeOn(0.5f, 1, "Fire")));  // the hit would come a second after the beginning
+  RunFor(3);
+  auto fires = Entered("Fire");
+  ASSERT_GE(fires.size(), 4u);
+  for (std::size_t i = 1; i < fires.size(); ++i) EXPECT_NEAR(fires[i] - fires[i - 1], 0.5 + kFrame, kFrame) << i;
+  EXPECT_EQ(Logged("RangeAttack"), 0);
+  EXPECT_TRUE(Played("BossFire").empty());
+}
+
 TEST_F(Cycle, NormalAttacksBeginOneStepMoreThanRecoveryApart) {
   Enter(Phase(0, RangeOn(60, 1, "Kick")), R"(, "attackerData": {"Damage": 1, "Range": 100, "Recovery": 0.5})");
   PlaceUnit({2, 5, 0});
@@ -263,14 +273,16 @@ TEST_F(Cycle, ANormalHitWhoseTargetLeftReachOrWasDestroyedMissesWithItsSound) {
   struct Case {
     const char* what;
     void (*meanwhile)(ll::World&, Unit&);
+    const char* range;
   };
   const std::vector<Case> cases = {
-      {"walked out of reach", [](ll::World&, Unit& unit) { unit.Object().SetPosition({2, -20, 0}); }},
-      {"destroyed while still registered", [](ll::World& world, Unit& unit) { world.Destroy(unit.Object()); }},
+      {"walked out of reach", [](ll::World&, Unit& unit) { unit.Object().SetPosition({2, -20, 0}); }, "3"},
+      // With the field in reach too: the field stands in only when nobody is registered.
+      {"destroyed while still registered", [](ll::World& world, Unit& unit) { world.Destroy(unit.Object()); }, "100"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Enter(Phase(0, RangeOn(60, 1, "Kick")), R"(, "attackerData": {"Damage": 10, "Range": 3, "Recovery": 60})");
+    Enter(Phase(0, RangeOn(60, 1, "Kick")), std::string(R"(, "attackerData": {"Damage": 10, "Recovery": 60, "Range": )") + c.range + "}");
     Unit& unit = PlaceUnit({2, 7, 0});
     Run(2);
     ASSERT_EQ(Entered("Attack").size(), 1u);
