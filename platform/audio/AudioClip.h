@@ -23,8 +23,8 @@ class AudioClip {
   std::string id;
 
   void SetSamples(pcm::Samples samples);
-  /// The tones, one after another, synthesised on first use.
-  void SetTones(std::vector<SynthTone> tones);
+  /// Tunes sounding together (one, for a plain tune), synthesised on first use as Mix does.
+  void SetVoices(std::vector<std::vector<SynthTone>> voices);
   /// The samples; a synthesised clip renders them here once (safe from any thread).
   const pcm::Samples& Samples() const;
   std::size_t Frames() const { return frames_; }
@@ -32,7 +32,7 @@ class AudioClip {
   double Length() const { return static_cast<double>(Frames()) / pcm::kRate; }
 
  private:
-  std::vector<SynthTone> tones_;
+  std::vector<std::vector<SynthTone>> voices_;
   std::size_t frames_ = 0;
   mutable pcm::Samples samples_;
   mutable std::once_flag rendered_;

@@ -106,6 +106,8 @@ SDL_Texture* Painter::SpriteTexture(const Sprite& sprite, const Rect& rect) {
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, float degrees, bool flipX,
                          bool flipY) {
+  // A sprite faded out shows nothing: skipping it spares its texture and, turned, its rotation.
+  if (Byte(tint.a) == 0) return;
   SDL_Rect pixels = ToPixels(rect);
   if (bakeLooks_) {
     SpriteLook look{Bytes(tint), WholeDegrees(degrees), flipX, flipY};
