@@ -82,8 +82,10 @@ void GameObject::MarkSubtreeStale(std::uint8_t parts) {
 }
 
 // Worked out leaf first through every parent, as it always was, so that cached or not the same
-// floats come out.
+// floats come out. The parent's is worked out first: a part kept here while stale above would let
+// the next change above stop marking before it got here.
 Vec3 GameObject::WorkOutPosition() const {
+  if (parent_) (void)parent_->Position();
   Vec3 p = localPosition_;
   for (auto* o = parent_; o; o = o->parent_) p = o->localRotation_ * (p * o->localScale_) + o->localPosition_;
   worldPosition_ = p;
@@ -92,6 +94,7 @@ Vec3 GameObject::WorkOutPosition() const {
 }
 
 Vec3 GameObject::WorkOutScale() const {
+  if (parent_) (void)parent_->WorldScale();
   Vec3 s = localScale_;
   for (auto* o = parent_; o; o = o->parent_) s = s * o->localScale_;
   worldScale_ = s;
@@ -100,6 +103,7 @@ Vec3 GameObject::WorkOutScale() const {
 }
 
 Quat GameObject::WorkOutRotation() const {
+  if (parent_) (void)parent_->Rotation();
   Quat q = localRotation_;
   for (auto* o = parent_; o; o = o->parent_) q = o->localRotation_ * q;
   worldRotation_ = q;

@@ -85,7 +85,8 @@ class GameObject {
   bool SwitchActive(bool active);  // whether the flag changed
   void RefreshActivity();
   // The world transform's parts that must be worked out again: a change marks this object, and
-  // whatever it changes below, stale. Stale parts of an object are stale in all below it too.
+  // whatever it changes below, stale. A part stale here is stale in all below it too: a part is
+  // worked out only once its parent's is, so that marking may stop where it finds one stale.
   static constexpr std::uint8_t kStalePosition = 1, kStaleRotation = 2, kStaleScale = 4;
   static constexpr std::uint8_t kStaleAll = kStalePosition | kStaleRotation | kStaleScale;
   void MarkStale(std::uint8_t own, std::uint8_t below);

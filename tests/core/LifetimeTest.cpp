@@ -188,8 +188,11 @@ TEST(Transform, CachedWorldTransformsFollowEveryChangeAboveAndMatchAFreshWalk) {
   };
   const std::vector<Change> changes = {
       {"top moves", [&] { top.SetLocalPosition({3, -1, 0}); }},
+      {"top moves again", [&] { top.SetLocalPosition({4, -2, 0}); }},
       {"top turns", [&] { top.SetLocalRotation(ll::Quat::FromZDegrees(30)); }},
       {"top scales", [&] { top.SetLocalScale({2, 0.5f, 1}); }},
+      {"top turns again", [&] { top.SetLocalRotation(ll::Quat::FromZDegrees(50)); }},
+      {"top scales again", [&] { top.SetLocalScale({1.5f, 0.75f, 1}); }},
       {"middle turns in place", [&] { middle.Rotate(15, {0, 0, 1}); }},
       {"middle is put somewhere in the world", [&] { middle.SetPosition({1, 1, 0}); }},
       {"middle is turned in the world", [&] { middle.SetRotation(ll::Quat::FromZDegrees(-70)); }},
@@ -199,15 +202,21 @@ TEST(Transform, CachedWorldTransformsFollowEveryChangeAboveAndMatchAFreshWalk) {
       {"its new parent turns", [&] { elsewhere.SetLocalRotation(ll::Quat::FromZDegrees(90)); }},
       {"the old parent moves, which moves nothing", [&] { top.SetLocalPosition({50, 50, 0}); }},
       {"middle becomes a root without keeping its place", [&] { middle.SetParent(nullptr, false); }},
+      {"and back below top", [&] { middle.SetParent(&top, false); }},
+      {"top moves once more", [&] { top.SetLocalPosition({-3, 5, 0}); }},
   };
-  for (const auto& change : changes) {
-    (void)leaf.Position(), (void)leaf.Rotation(), (void)leaf.WorldScale(), (void)middle.Position();  // cached
-    change.apply();
-    auto& fresh = Afresh(world, leaf);
-    EXPECT_EQ(leaf.Position(), fresh.Position()) << change.what;
-    EXPECT_EQ(leaf.Rotation(), fresh.Rotation()) << change.what;
-    EXPECT_EQ(leaf.WorldScale(), fresh.WorldScale()) << change.what;
-  }
+  // Read before each change either the leaf alone (so that what lies between may stay stale while
+  // the leaf is kept) or every object of the chain.
+  for (bool leafOnly : {true, false})
+    for (const auto& change : changes) {
+      (void)leaf.Position(), (void)leaf.Rotation(), (void)leaf.WorldScale();
+      if (!leafOnly) (void)middle.Position(), (void)top.Position(), (void)middle.Rotation();
+      change.apply();
+      auto& fresh = Afresh(world, leaf);
+      EXPECT_EQ(leaf.Position(), fresh.Position()) << change.what << (leafOnly ? ", the leaf read alone" : "");
+      EXPECT_EQ(leaf.Rotation(), fresh.Rotation()) << change.what << (leafOnly ? ", the leaf read alone" : "");
+      EXPECT_EQ(leaf.WorldScale(), fresh.WorldScale()) << change.what << (leafOnly ? ", the leaf read alone" : "");
+    }
 }
 
 TEST(Transform, SlerpFollowsTheShorterArc) {
