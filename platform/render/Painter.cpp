@@ -38,9 +38,13 @@ int WholeDegrees(float degrees) {
   return whole < 0 ? whole + 360 : whole;
 }
 
-void Tint(SDL_Texture* texture, Color tint) {
-  SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-  SDL_SetTextureAlphaMod(texture, Byte(tint.a));
+// The tint, and blending only where there is something to blend: a see-through tint, or pixels
+// that are not all opaque.
+void Tint(const SpriteTextures::Placed& texture, Color tint) {
+  SDL_SetTextureColorMod(texture.texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+  SDL_SetTextureAlphaMod(texture.texture, Byte(tint.a));
+  bool blend = !texture.opaque || Byte(tint.a) != 255;
+  SDL_SetTextureBlendMode(texture.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
 
 // Where the ray from the rectangle's centre at `radians` leaves the rectangle.
@@ -98,10 +102,18 @@ SpriteTextures::Placed Painter::LookingTexture(const Sprite* sprite, const SDL_R
   return sprites_.GetLooking(sprite, pixels.w, pixels.h, look);
 }
 
-SDL_Texture* Painter::SpriteTexture(const Sprite& sprite, const Rect& rect) {
+SpriteTextures::Placed Painter::SpriteTexture(const Sprite& sprite, const Rect& rect) {
   SDL_Rect pixels = ToPixels(rect);
-  if (pixels.w < 1 || pixels.h < 1 || pixels.w > kLargestTexture || pixels.h > kLargestTexture) return nullptr;
+  if (pixels.w < 1 || pixels.h < 1 || pixels.w > kLargestTexture || pixels.h > kLargestTexture) return {};
   return sprites_.Get(sprite, pixels.w, pixels.h);
+}
+
+bool Painter::Covers(const Sprite& sprite, const Rect& rect, Color tint, float degrees, const Rect& area) {
+  if (Byte(tint.a) != 255 || (bakeLooks_ ? WholeDegrees(degrees) != 0 : degrees != 0)) return false;
+  SDL_Rect pixels = ToPixels(rect), covered = ToPixels(area);
+  SDL_Rect both;
+  if (!SDL_IntersectRect(&pixels, &covered, &both) || !SDL_RectEquals(&both, &covered)) return false;
+  return SpriteTexture(sprite, rect).opaque;
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, float degrees, bool flipX,
@@ -118,16 +130,16 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, flo
     }
     degrees = static_cast<float>(look.degrees);  // this once the slow way, but turned as it will stay
   }
-  SDL_Texture* texture = SpriteTexture(sprite, rect);
-  if (!texture) return;
+  auto texture = SpriteTexture(sprite, rect);
+  if (!texture.texture) return;
   Tint(texture, tint);
   if (degrees == 0 && !flipX && !flipY) {
-    SDL_RenderCopy(target_, texture, nullptr, &pixels);
+    SDL_RenderCopy(target_, texture.texture, nullptr, &pixels);
     return;
   }
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   // SDL turns clockwise on a y-down screen; the world turns counter-clockwise with y up.
-  SDL_RenderCopyEx(target_, texture, nullptr, &pixels, -degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyEx(target_, texture.texture, nullptr, &pixels, -degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void Painter::DrawPart(const Sprite* sprite, const Rect& full, const Rect& shown, Color tint) {
@@ -145,18 +157,19 @@ void Painter::DrawPart(const Sprite* sprite, const Rect& full, const Rect& shown
     SDL_RenderCopy(target_, looking, &source, &visible);
     return;
   }
-  SDL_Texture* texture = SpriteTexture(*sprite, full);
-  if (!texture) return;
+  auto texture = SpriteTexture(*sprite, full);
+  if (!texture.texture) return;
   Tint(texture, tint);
-  SDL_RenderCopy(target_, texture, &source, &visible);
+  SDL_RenderCopy(target_, texture.texture, &source, &visible);
 }
 
 void Painter::DrawRadial(const Sprite* sprite, const Rect& rect, Color tint, float fraction, float startDegrees,
                          bool clockwise) {
   fraction = std::clamp(fraction, 0.f, 1.f);
   if (fraction <= 0 || rect.Width() <= 0 || rect.Height() <= 0) return;
-  SDL_Texture* texture = sprite ? SpriteTexture(*sprite, rect) : nullptr;
+  SDL_Texture* texture = sprite ? SpriteTexture(*sprite, rect).texture : nullptr;
   if (sprite && !texture) return;
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);  // the slice's edges blend
 
   // The slice's outline: centre, then the edge at the start, every corner passed, the edge at the end.
   const float start = startDegrees * kPi / 180;

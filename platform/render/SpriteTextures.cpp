@@ -19,21 +19,24 @@ constexpr std::int64_t kKeepFrames = 120;
 }  // namespace
 
 // ARGB, the channel order of the targets: the software renderer blends a copy in that order on
-// its fast path, and in any other order per channel on its slow one.
-SDL_Texture* MakeTexture(SDL_Renderer* target, const Bitmap& bitmap) {
+// its fast path, and in any other order per channel on its slow one; and a picture with nothing
+// to blend is copied, much faster still.
+SpriteTextures::Placed MakeTexture(SDL_Renderer* target, const Bitmap& bitmap) {
   SDL_Texture* texture =
       SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
-  if (!texture) return nullptr;
+  if (!texture) return {};
   std::vector<std::uint8_t> argb(bitmap.rgba.size());
   const int pitch = bitmap.width * 4;
   if (SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, bitmap.rgba.data(), pitch,
                         SDL_PIXELFORMAT_ARGB8888, argb.data(), pitch) != 0 ||
       SDL_UpdateTexture(texture, nullptr, argb.data(), pitch) != 0) {
     SDL_DestroyTexture(texture);
-    return nullptr;
+    return {};
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return texture;
+  bool opaque = true;
+  for (std::size_t i = 3; i < bitmap.rgba.size() && opaque; i += 4) opaque = bitmap.rgba[i] == 255;
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return {texture, 0, 0, bitmap.width, bitmap.height, opaque};
 }
 
 std::size_t SpriteTextures::KeyHash::operator()(const Key& k) const {
@@ -49,13 +52,12 @@ SpriteTextures::~SpriteTextures() {
     if (entry.placed.texture) SDL_DestroyTexture(entry.placed.texture);
 }
 
-SDL_Texture* SpriteTextures::Get(const Sprite& sprite, int width, int height) {
+SpriteTextures::Placed SpriteTextures::Get(const Sprite& sprite, int width, int height) {
   Key key{&sprite, width, height, {}};
   auto it = entries_.find(key);
-  if (it == entries_.end())
-    it = entries_.emplace(key, Entry{{MakeTexture(target_, sprite.Rasterise(width, height)), 0, 0, width, height}}).first;
+  if (it == entries_.end()) it = entries_.emplace(key, Entry{MakeTexture(target_, sprite.Rasterise(width, height))}).first;
   it->second.lastUsed = frame_;
-  return it->second.placed.texture;
+  return it->second.placed;
 }
 
 SpriteTextures::Placed SpriteTextures::GetLooking(const Sprite* sprite, int width, int height, const SpriteLook& look) {
@@ -73,8 +75,8 @@ SpriteTextures::Placed SpriteTextures::Make(const Sprite* sprite, int width, int
   Bitmap pixels = sprite ? sprite->Rasterise(width, height) : Bitmap(width, height);
   if (!sprite) std::fill(pixels.rgba.begin(), pixels.rgba.end(), std::uint8_t{255});
   TintBitmap(pixels, look.tint);
-  SDL_Texture* flat = MakeTexture(target_, pixels);
-  if (!flat || (look.degrees == 0 && !look.flipX && !look.flipY)) return {flat, 0, 0, width, height};
+  Placed flat = MakeTexture(target_, pixels);
+  if (!flat.texture || (look.degrees == 0 && !look.flipX && !look.flipY)) return flat;
   // Turned and mirrored onto a transparent picture by the same copy that would turn it on the
   // screen, so that the pixels come out as they would there: the picture holds the turned
   // rectangle with two pixels to spare all round for the copy's rounding.
@@ -89,17 +91,17 @@ SpriteTextures::Placed SpriteTextures::Make(const Sprite* sprite, int width, int
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 0);
     SDL_RenderClear(target_);
-    SDL_SetTextureBlendMode(flat, SDL_BLENDMODE_NONE);  // its pixels as they are, alpha and all
+    SDL_SetTextureBlendMode(flat.texture, SDL_BLENDMODE_NONE);  // its pixels as they are, alpha and all
     SDL_Rect at{placed.left, placed.top, width, height};
     int flip = (look.flipX ? SDL_FLIP_HORIZONTAL : 0) | (look.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyEx(target_, flat, nullptr, &at, -look.degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyEx(target_, flat.texture, nullptr, &at, -look.degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetRenderTarget(target_, screen);
     SDL_SetTextureBlendMode(placed.texture, SDL_BLENDMODE_BLEND);
   } else if (placed.texture) {
     SDL_DestroyTexture(placed.texture);
     placed.texture = nullptr;
   }
-  SDL_DestroyTexture(flat);
+  SDL_DestroyTexture(flat.texture);
   return placed;
 }
 

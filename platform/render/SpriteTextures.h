@@ -30,14 +30,16 @@ class SpriteTextures {
   SpriteTextures(const SpriteTextures&) = delete;
   SpriteTextures& operator=(const SpriteTextures&) = delete;
 
-  /// The sprite at width × height pixels, made on first use; nullptr when SDL refuses.
-  SDL_Texture* Get(const Sprite& sprite, int width, int height);
-  /// Where a texture with a look goes: a turned one is larger than the rectangle it turns in.
+  /// Where a texture goes: a turned one is larger than the rectangle it turns in; and whether it
+  /// covers all of it (no pixel of it less than opaque), when it is copied without blending.
   struct Placed {
     SDL_Texture* texture = nullptr;
     int left = 0, top = 0;  // from the rectangle's top left corner, in pixels
     int width = 0, height = 0;
+    bool opaque = false;
   };
+  /// The sprite at width × height pixels, made on first use; its texture is nullptr when SDL refuses.
+  Placed Get(const Sprite& sprite, int width, int height);
   /// The sprite at width × height pixels (a plain rectangle of the tint when `sprite` is null)
   /// with the look in its pixels, turned by the renderer itself so that it shows as a turned copy
   /// of it would. Made when the same look was asked for in the frame before too: one that changes
@@ -69,7 +71,7 @@ class SpriteTextures {
   std::int64_t frame_ = 0;
 };
 
-/// Uploads an RGBA bitmap as a blending texture.
-SDL_Texture* MakeTexture(SDL_Renderer* target, const Bitmap& bitmap);
+/// Uploads an RGBA bitmap as a texture: blending, unless every pixel of it is opaque.
+SpriteTextures::Placed MakeTexture(SDL_Renderer* target, const Bitmap& bitmap);
 
 }  // namespace ll
