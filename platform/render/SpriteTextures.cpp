@@ -18,23 +18,22 @@ namespace {
 constexpr std::int64_t kKeepFrames = 120;
 }  // namespace
 
-// ARGB, the channel order of the targets: the software renderer blends a copy in that order on
-// its fast path, and in any other order per channel on its slow one; and a picture with nothing
-// to blend is copied, much faster still.
+// In the targets' channel order, so that the software renderer blends a copy on its fast path (in
+// any other order it goes channel by channel); a picture with nothing to blend is made without
+// alpha, the targets' very format, which it copies row by row.
 SpriteTextures::Placed MakeTexture(SDL_Renderer* target, const Bitmap& bitmap) {
-  SDL_Texture* texture =
-      SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+  const bool opaque = IsOpaque(bitmap);
+  const Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+  SDL_Texture* texture = SDL_CreateTexture(target, format, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
   if (!texture) return {};
-  std::vector<std::uint8_t> argb(bitmap.rgba.size());
+  std::vector<std::uint8_t> pixels(bitmap.rgba.size());
   const int pitch = bitmap.width * 4;
-  if (SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, bitmap.rgba.data(), pitch,
-                        SDL_PIXELFORMAT_ARGB8888, argb.data(), pitch) != 0 ||
-      SDL_UpdateTexture(texture, nullptr, argb.data(), pitch) != 0) {
+  if (SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, bitmap.rgba.data(), pitch, format,
+                        pixels.data(), pitch) != 0 ||
+      SDL_UpdateTexture(texture, nullptr, pixels.data(), pitch) != 0) {
     SDL_DestroyTexture(texture);
     return {};
   }
-  bool opaque = true;
-  for (std::size_t i = 3; i < bitmap.rgba.size() && opaque; i += 4) opaque = bitmap.rgba[i] == 255;
   SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return {texture, 0, 0, bitmap.width, bitmap.height, opaque};
 }
@@ -74,9 +73,23 @@ SpriteTextures::Placed SpriteTextures::GetLooking(const Sprite* sprite, int widt
 SpriteTextures::Placed SpriteTextures::Make(const Sprite* sprite, int width, int height, const SpriteLook& look) {
   Bitmap pixels = sprite ? sprite->Rasterise(width, height) : Bitmap(width, height);
   if (!sprite) std::fill(pixels.rgba.begin(), pixels.rgba.end(), std::uint8_t{255});
-  TintBitmap(pixels, look.tint);
+  const bool turned = look.degrees != 0 || look.flipX || look.flipY;
+  const std::uint8_t alpha = look.tint[3];
+  TintBitmap(pixels, {look.tint[0], look.tint[1], look.tint[2], 255});
+  if (!turned && alpha != 255 && IsOpaque(pixels)) {
+    // An opaque picture faded as a whole: the renderer blends a fade over a whole copy at twice
+    // the speed of pixels that each carry their own alpha.
+    Placed faded = MakeTexture(target_, pixels);
+    if (faded.texture) {
+      SDL_SetTextureAlphaMod(faded.texture, alpha);
+      SDL_SetTextureBlendMode(faded.texture, SDL_BLENDMODE_BLEND);
+      faded.opaque = false;
+    }
+    return faded;
+  }
+  TintBitmap(pixels, {255, 255, 255, alpha});
   Placed flat = MakeTexture(target_, pixels);
-  if (!flat.texture || (look.degrees == 0 && !look.flipX && !look.flipY)) return flat;
+  if (!flat.texture || !turned) return flat;
   // Turned and mirrored onto a transparent picture by the same copy that would turn it on the
   // screen, so that the pixels come out as they would there: the picture holds the turned
   // rectangle with two pixels to spare all round for the copy's rounding.

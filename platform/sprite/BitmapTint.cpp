@@ -8,4 +8,10 @@ void TintBitmap(Bitmap& bitmap, std::array<std::uint8_t, 4> tint) {
     for (int c = 0; c < 4; ++c) p[i + c] = static_cast<std::uint8_t>(p[i + c] * tint[c] / 255);
 }
 
+bool IsOpaque(const Bitmap& bitmap) {
+  for (std::size_t i = 3; i < bitmap.rgba.size(); i += 4)
+    if (bitmap.rgba[i] != 255) return false;
+  return true;
+}
+
 }  // namespace ll

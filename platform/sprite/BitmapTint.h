@@ -9,5 +9,7 @@ namespace ll {
 /// Multiplies every pixel by the tint, channel by channel (c × t / 255, rounded down, alpha too):
 /// what a renderer's colour and alpha modulation does to the pixels it copies, done once.
 void TintBitmap(Bitmap& bitmap, std::array<std::uint8_t, 4> tint);
+/// Whether every pixel is fully opaque: nothing under the picture would show through it.
+bool IsOpaque(const Bitmap& bitmap);
 
 }  // namespace ll
