@@ -40,11 +40,33 @@ int WholeDegrees(float degrees) {
 
 // The tint, and blending only where there is something to blend: a see-through tint, or pixels
 // that are not all opaque.
+void Tint(SDL_Texture* texture, bool opaque, Color tint) {
+  SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+  SDL_SetTextureAlphaMod(texture, Byte(tint.a));
+  bool blend = !opaque || Byte(tint.a) != 255;
+  SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
 void Tint(const SpriteTextures::Placed& texture, Color tint) {
-  SDL_SetTextureColorMod(texture.texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-  SDL_SetTextureAlphaMod(texture.texture, Byte(tint.a));
-  bool blend = !texture.opaque || Byte(tint.a) != 255;
-  SDL_SetTextureBlendMode(texture.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  Tint(texture.texture, texture.opaque, tint);
+  if (texture.core) Tint(texture.core, true, tint);
+}
+
+// A texture copied whole to `at`, its own size: the rows its core holds by a plain copy of the
+// core, the rest blended.
+void CopyWhole(SDL_Renderer* target, const SpriteTextures::Placed& texture, const SDL_Rect& at) {
+  if (!texture.core) {
+    SDL_RenderCopy(target, texture.texture, nullptr, &at);
+    return;
+  }
+  SDL_Rect above{0, 0, at.w, texture.coreTop}, below{0, texture.coreBottom, at.w, at.h - texture.coreBottom};
+  SDL_Rect core{at.x, at.y + texture.coreTop, at.w, texture.coreBottom - texture.coreTop};
+  for (const SDL_Rect* part : {&above, &below}) {
+    if (part->h <= 0) continue;
+    SDL_Rect to{at.x, at.y + part->y, at.w, part->h};
+    SDL_RenderCopy(target, texture.texture, part, &to);
+  }
+  SDL_RenderCopy(target, texture.core, nullptr, &core);
 }
 
 // Where the ray from the rectangle's centre at `radians` leaves the rectangle.
@@ -124,8 +146,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, flo
   if (bakeLooks_) {
     SpriteLook look{Bytes(tint), WholeDegrees(degrees), flipX, flipY};
     if (auto looking = LookingTexture(&sprite, pixels, look); looking.texture) {
-      SDL_Rect at{pixels.x - looking.left, pixels.y - looking.top, looking.width, looking.height};
-      SDL_RenderCopy(target_, looking.texture, nullptr, &at);
+      CopyWhole(target_, looking, {pixels.x - looking.left, pixels.y - looking.top, looking.width, looking.height});
       return;
     }
     degrees = static_cast<float>(look.degrees);  // this once the slow way, but turned as it will stay
@@ -134,7 +155,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, flo
   if (!texture.texture) return;
   Tint(texture, tint);
   if (degrees == 0 && !flipX && !flipY) {
-    SDL_RenderCopy(target_, texture.texture, nullptr, &pixels);
+    CopyWhole(target_, texture, pixels);
     return;
   }
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/sprite/BitmapTint.h"
+#include "platform/sprite/BitmapAlpha.h"
 #include "platform/sprite/Sprite.h"
 
 namespace ll {
@@ -18,24 +18,47 @@ namespace {
 constexpr std::int64_t kKeepFrames = 120;
 }  // namespace
 
-// In the targets' channel order, so that the software renderer blends a copy on its fast path (in
-// any other order it goes channel by channel); a picture with nothing to blend is made without
-// alpha, the targets' very format, which it copies row by row.
-SpriteTextures::Placed MakeTexture(SDL_Renderer* target, const Bitmap& bitmap) {
-  const bool opaque = IsOpaque(bitmap);
-  const Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-  SDL_Texture* texture = SDL_CreateTexture(target, format, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
-  if (!texture) return {};
-  std::vector<std::uint8_t> pixels(bitmap.rgba.size());
+namespace {
+// Rows of a picture as a texture of that format, or null.
+SDL_Texture* Upload(SDL_Renderer* target, const Bitmap& bitmap, int firstRow, int rows, Uint32 format) {
+  SDL_Texture* texture = SDL_CreateTexture(target, format, SDL_TEXTUREACCESS_STATIC, bitmap.width, rows);
+  if (!texture) return nullptr;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(bitmap.width) * rows * 4);
   const int pitch = bitmap.width * 4;
-  if (SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, bitmap.rgba.data(), pitch, format,
-                        pixels.data(), pitch) != 0 ||
+  if (SDL_ConvertPixels(bitmap.width, rows, SDL_PIXELFORMAT_RGBA32, bitmap.rgba.data() + static_cast<std::size_t>(firstRow) * pitch,
+                        pitch, format, pixels.data(), pitch) != 0 ||
       SDL_UpdateTexture(texture, nullptr, pixels.data(), pitch) != 0) {
     SDL_DestroyTexture(texture);
-    return {};
+    return nullptr;
   }
+  return texture;
+}
+
+// Fewer opaque rows than this are not worth a copy of their own.
+constexpr int kLeastCoreRows = 8;
+}  // namespace
+
+// In the targets' channel order, so that the software renderer blends a copy on its fast path (in
+// any other order it goes channel by channel); what has nothing to blend is made without alpha,
+// the targets' very format, which it copies row by row.
+SpriteTextures::Placed MakeTexture(SDL_Renderer* target, const Bitmap& bitmap) {
+  const bool opaque = IsOpaque(bitmap);
+  SDL_Texture* texture = Upload(target, bitmap, 0, bitmap.height,
+                                opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);
+  if (!texture) return {};
   SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  return {texture, 0, 0, bitmap.width, bitmap.height, opaque};
+  SpriteTextures::Placed placed{texture, 0, 0, bitmap.width, bitmap.height, opaque};
+  if (RowSpan rows = OpaqueRows(bitmap); !opaque && rows.last - rows.first >= std::max(kLeastCoreRows, bitmap.height / 4)) {
+    placed.core = Upload(target, bitmap, rows.first, rows.last - rows.first, SDL_PIXELFORMAT_RGB888);
+    placed.coreTop = rows.first;
+    placed.coreBottom = placed.core ? rows.last : rows.first;
+  }
+  return placed;
+}
+
+void Destroy(const SpriteTextures::Placed& placed) {
+  if (placed.texture) SDL_DestroyTexture(placed.texture);
+  if (placed.core) SDL_DestroyTexture(placed.core);
 }
 
 std::size_t SpriteTextures::KeyHash::operator()(const Key& k) const {
@@ -47,8 +70,7 @@ std::size_t SpriteTextures::KeyHash::operator()(const Key& k) const {
 }
 
 SpriteTextures::~SpriteTextures() {
-  for (auto& [key, entry] : entries_)
-    if (entry.placed.texture) SDL_DestroyTexture(entry.placed.texture);
+  for (auto& [key, entry] : entries_) Destroy(entry.placed);
 }
 
 SpriteTextures::Placed SpriteTextures::Get(const Sprite& sprite, int width, int height) {
@@ -85,11 +107,12 @@ SpriteTextures::Placed SpriteTextures::Make(const Sprite* sprite, int width, int
       SDL_SetTextureBlendMode(faded.texture, SDL_BLENDMODE_BLEND);
       faded.opaque = false;
     }
-    return faded;
+    return faded;  // all opaque: no core
   }
   TintBitmap(pixels, {255, 255, 255, alpha});
   Placed flat = MakeTexture(target_, pixels);
   if (!flat.texture || !turned) return flat;
+  // (A turned picture has no rows opaque from edge to edge: no core.)
   // Turned and mirrored onto a transparent picture by the same copy that would turn it on the
   // screen, so that the pixels come out as they would there: the picture holds the turned
   // rectangle with two pixels to spare all round for the copy's rounding.
@@ -114,7 +137,7 @@ SpriteTextures::Placed SpriteTextures::Make(const Sprite* sprite, int width, int
     SDL_DestroyTexture(placed.texture);
     placed.texture = nullptr;
   }
-  SDL_DestroyTexture(flat.texture);
+  Destroy(flat);
   return placed;
 }
 
@@ -123,7 +146,7 @@ void SpriteTextures::EndFrame() {
   if (frame_ % kKeepFrames != 0) return;
   std::erase_if(entries_, [this](auto& item) {
     if (frame_ - item.second.lastUsed < kKeepFrames) return false;
-    if (item.second.placed.texture) SDL_DestroyTexture(item.second.placed.texture);
+    Destroy(item.second.placed);
     return true;
   });
 }

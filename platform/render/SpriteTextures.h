@@ -37,6 +37,10 @@ class SpriteTextures {
     int left = 0, top = 0;  // from the rectangle's top left corner, in pixels
     int width = 0, height = 0;
     bool opaque = false;
+    // Rows that are opaque from edge to edge (coreTop to coreBottom, not included) of a picture
+    // that is not all opaque: `core` holds them without alpha, for a plain copy. Null for none.
+    SDL_Texture* core = nullptr;
+    int coreTop = 0, coreBottom = 0;
   };
   /// The sprite at width × height pixels, made on first use; its texture is nullptr when SDL refuses.
   Placed Get(const Sprite& sprite, int width, int height);
@@ -71,7 +75,10 @@ class SpriteTextures {
   std::int64_t frame_ = 0;
 };
 
-/// Uploads an RGBA bitmap as a texture: blending, unless every pixel of it is opaque.
+/// Uploads an RGBA bitmap as a texture: blending, unless every pixel of it is opaque; with a core
+/// of its opaque rows where they are many.
 SpriteTextures::Placed MakeTexture(SDL_Renderer* target, const Bitmap& bitmap);
+/// Destroys the textures of a Placed.
+void Destroy(const SpriteTextures::Placed& placed);
 
 }  // namespace ll

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/render/OffscreenBackend.h"
@@ -47,15 +49,44 @@ std::vector<std::uint8_t> Pixels(ll::OffscreenBackend& backend, const test::Temp
   return rgb;
 }
 
-TEST(RenderKeptLooks, DrawTheSamePixelsAsTheFirstFrameDid) {
-  test::TempDir dir;
+std::unique_ptr<ll::ContentDb> Boxes(const test::TempDir& dir) {
   ll::ContentErrors errors;
   auto db = test::LoadFiles(dir,
                             {{"sprites/box.json", R"({"kind": "Sprite", "shape": "roundedRect", "size": [150, 100],
                                "cornerRadius": 20, "color": [1, 1, 1, 1], "outline": {"width": 6, "color": [0.1, 0.1, 0.1, 1]}})"},
                              {"scenes/Fixture.json", Scene()}},
                             errors);
-  ASSERT_FALSE(errors.HasErrors()) << test::Listed(errors);
+  EXPECT_FALSE(errors.HasErrors()) << test::Listed(errors);
+  return db;
+}
+
+// A box's middle rows, opaque from edge to edge, are copied apart from its rounded top and bottom:
+// down its middle column every row shows once, in its place, plain or faded.
+TEST(RenderKeptLooks, ARoundedBoxIsDrawnWholeRowByRow) {
+  test::TempDir dir;
+  auto db = Boxes(dir);
+  auto world = test::ShowFixture(*db);
+  auto picture = test::Screenshot(*world, dir);
+  ASSERT_TRUE(picture);
+  struct Case {
+    const char* what;
+    int x;  // the box's middle column; its rows are 1510 to 1609
+    test::Rgb inside;
+  };
+  for (auto c : {Case{"plain", 240, {255, 255, 255}}, Case{"faded by half", 640, {25, 159, 140}}}) {
+    std::string column;
+    for (int y = 1505; y < 1615; ++y) {
+      test::Rgb p = picture->At(c.x, y);
+      column += test::Near(p, c.inside, 2) ? 'i' : test::Near(p, test::colors::kBackground, 2) ? '.' : 'o';
+    }
+    EXPECT_EQ(column, std::string(5, '.') + std::string(6, 'o') + std::string(88, 'i') + std::string(6, 'o') + std::string(5, '.'))
+        << c.what;
+  }
+}
+
+TEST(RenderKeptLooks, DrawTheSamePixelsAsTheFirstFrameDid) {
+  test::TempDir dir;
+  auto db = Boxes(dir);
   auto world = test::ShowFixture(*db);
   auto& renderer = world->Get<ll::Renderer>();
 

@@ -1,4 +1,4 @@
-#include "platform/sprite/BitmapTint.h"
+#include "platform/sprite/BitmapAlpha.h"
 
 namespace ll {
 
@@ -12,6 +12,21 @@ bool IsOpaque(const Bitmap& bitmap) {
   for (std::size_t i = 3; i < bitmap.rgba.size(); i += 4)
     if (bitmap.rgba[i] != 255) return false;
   return true;
+}
+
+RowSpan OpaqueRows(const Bitmap& bitmap) {
+  RowSpan best, run;
+  for (int y = 0; y < bitmap.height; ++y) {
+    bool opaque = true;
+    for (int x = 0; x < bitmap.width && opaque; ++x) opaque = bitmap.Pixel(x, y)[3] == 255;
+    if (!opaque) {
+      run = {y + 1, y + 1};
+      continue;
+    }
+    run.last = y + 1;
+    if (run.last - run.first > best.last - best.first) best = run;
+  }
+  return best;
 }
 
 }  // namespace ll
