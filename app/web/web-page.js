@@ -79,24 +79,29 @@
   }
 
   // The first frame ends the loading; with ?timing the console gets the time it took and, after
-  // a warm-up, the mean work of a frame (stepping, drawing, presenting).
+  // a warm-up, the mean cost of a frame: the game's own work (stepping, drawing, presenting) and
+  // the time until the GPU had drawn the picture.
   const warmUp = 120, measured = 600;
-  let frames = 0, total = 0;
-  function onFrame(milliseconds) {
+  let frames = 0, work = 0, drawn = 0;
+  function onFrame(workMs, drawnMs) {
     if (++frames === 1) {
       show('');
       if (query.has('timing')) console.log('Last Line timing: first frame at ' + Math.round(performance.now()) + ' ms');
     }
     if (!query.has('timing') || frames <= warmUp || frames > warmUp + measured) return;
-    total += milliseconds;
+    work += workMs;
+    drawn += drawnMs;
     if (frames === warmUp + measured)
-      console.log('Last Line timing: steady frame ' + (total / measured).toFixed(3) + ' ms over ' + measured + ' frames');
+      console.log('Last Line timing: steady frame ' + (work / measured).toFixed(3) + ' ms of work, drawn by ' +
+                  (drawn / measured).toFixed(3) + ' ms, over ' + measured + ' frames of ' +
+                  canvas.width + ' x ' + canvas.height + ' pixels');
   }
 
   window.Module = Object.assign(window.Module || {}, {
     canvas: canvas,
     arguments: commandLine(),
     saveData: saveData,
+    timeFrames: query.has('timing'),
     preRun: [mountData].concat(query.has('script') ? [fetchScript] : []),
     print: function (text) { console.log(text); },
     printErr: function (text) { console.error(text); },
@@ -114,5 +119,9 @@
   });
   // The page should not answer a touch as a browser would (double-tap zoom, pull to refresh).
   canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+  // A phone may end a page it hid without a word: what was written since the last save goes now.
+  document.addEventListener('visibilitychange', function () {
+    if (document.hidden && Module.calledRun) saveData();
+  });
   unlockSound();
 })();
