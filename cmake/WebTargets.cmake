@@ -31,7 +31,11 @@ target_link_options(lastline_page PRIVATE ${WEB_RUNTIME_OPTIONS} ${WEB_PAGE_FILE
   -sENVIRONMENT=web -lidbfs.js "--shell-file=${CMAKE_SOURCE_DIR}/app/web/page.html"
   # This emcc's HTML minifier fails on any page from -O2 on.
   -sMINIFY_HTML=0)
+# The data is packed at the link: an edit of the content (or a new file) links the page again.
+file(GLOB_RECURSE WEB_CONTENT_FILES CONFIGURE_DEPENDS content/*)
 set_property(TARGET lastline_page APPEND PROPERTY LINK_DEPENDS
-  "${CMAKE_SOURCE_DIR}/app/web/page.html" ${WEB_FONTS})
-add_custom_command(TARGET lastline_page POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/app/web/web-page.js" "${WEB_PAGE_DIR}/web-page.js")
+  "${CMAKE_SOURCE_DIR}/app/web/page.html" ${WEB_FONTS} ${WEB_CONTENT_FILES})
+add_custom_command(OUTPUT "${WEB_PAGE_DIR}/web-page.js"
+  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/app/web/web-page.js" "${WEB_PAGE_DIR}/web-page.js"
+  DEPENDS "${CMAKE_SOURCE_DIR}/app/web/web-page.js")
+add_custom_target(web_page_script ALL DEPENDS "${WEB_PAGE_DIR}/web-page.js")

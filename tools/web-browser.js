@@ -18,9 +18,12 @@ const FLAGS = [
 ];
 
 class Browser {
-  static async launch() {
+  /// With `gestureForSound` the page's sound waits for a gesture, as on a phone; else it may play
+  /// at once.
+  static async launch({ gestureForSound = false } = {}) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'lastline-chromium-'));
-    const child = spawn('chromium', [...FLAGS, `--user-data-dir=${profile}`, 'about:blank'],
+    const flags = gestureForSound ? FLAGS.filter((f) => !f.startsWith('--autoplay-policy')) : FLAGS;
+    const child = spawn('chromium', [...flags, `--user-data-dir=${profile}`, 'about:blank'],
                         { stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'] });
     const browser = new Browser(child, profile);
     await browser.send('Target.setDiscoverTargets', { discover: true });
@@ -68,7 +71,7 @@ class Browser {
     const page = new Page(this, sessionId, targetId);
     await page.send('Runtime.enable');
     await page.send('Page.enable');
-    await page.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: scale, mobile: true });
+    await page.resize({ width, height, scale });
     await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
     await page.send('Page.navigate', { url });
     return page;
@@ -131,6 +134,11 @@ class Page {
   /// Fingers on the screen: `type` touchStart, touchMove or touchEnd, points [{x, y, id}] in CSS pixels.
   touch(type, points) {
     return this.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  }
+
+  /// The screen becomes `width` × `height` CSS pixels at `scale` device pixels each (a phone turned).
+  resize({ width, height, scale }) {
+    return this.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: scale, mobile: true });
   }
 
   /// A click of the left mouse button at a point in CSS pixels.

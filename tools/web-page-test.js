@@ -6,9 +6,11 @@
 // 2. for each SECONDS, the scripted input played at the headless run's fixed delta until then and
 //    the last frame saved to OUT_DIR/page-SECONDS.png, for comparing with the native offscreen one;
 // 3. a phone taller than the game: the letter-boxed page saved to OUT_DIR/phone.png with the
-//    canvas's place in it and the brightest pixel of the bars; fingers tap the tutorial's Play and,
-//    with one held on the field, Restart; the mouse clicks "?"; then a reload, after which the
-//    play time kept in IndexedDB goes on from where it was.
+//    canvas's place in it and the brightest pixel of the bars; fingers tap the tutorial's Play
+//    (which lets the sound out, as browsers keep it until a gesture) and, with one held on the
+//    field, Restart; the mouse clicks "?"; turned sideways, the canvas is bordered left and right and
+//    a tap still lands; then a reload, after which the play time kept in IndexedDB goes on from
+//    where it was.
 // Each browser starts with no saved data. Prints one line per figure; exits non-zero when the
 // page fails any of it.
 'use strict';
@@ -20,8 +22,8 @@ const PHONE = { width: 390, height: 844, scale: 3 };  // a common phone, upright
 // Canvas points of what the fingers and the mouse aim at (from the shipped game's layout).
 const TUTORIAL_PLAY = [540, 1630], FIELD = [540, 900], RESTART = [930, 85], TUTORIAL_BUTTON = [1000, 295];
 
-async function withBrowser(use) {
-  const browser = await Browser.launch();
+async function withBrowser(use, options) {
+  const browser = await Browser.launch(options);
   try {
     return await use(browser);
   } finally {
@@ -64,6 +66,24 @@ function brightestOutside(file, [x, y, width, height]) {
   return brightest;
 }
 
+// Where the canvas is on the page (CSS pixels) and in a screenshot (device pixels), and its own
+// pixels.
+async function canvasBox(page, screen) {
+  const box = JSON.parse(await page.evaluate(`JSON.stringify((() => {
+    const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
+    return { x: r.x, y: r.y, width: r.width, height: r.height, pixels: [c.width, c.height] };
+  })())`));
+  box.inShot = [box.x, box.y, box.width, box.height].map((v) => Math.round(v * screen.scale));
+  return box;
+}
+
+function describe(screen, box) {
+  const sharp = Math.abs(box.pixels[0] - box.inShot[2]) <= 1 && Math.abs(box.pixels[1] - box.inShot[3]) <= 1;
+  return `${screen.width} x ${screen.height} CSS px at ${screen.scale}; canvas ${box.width.toFixed(1)} x ` +
+         `${box.height.toFixed(1)} at ${box.x.toFixed(1)}, ${box.y.toFixed(1)}, drawn at ${box.pixels.join(' x ')} ` +
+         `pixels (${sharp ? "the screen's own" : "not the screen's"} resolution)`;
+}
+
 async function sleep(seconds) { await new Promise((resolve) => setTimeout(resolve, seconds * 1000)); }
 
 function phone(url, outDir) {
@@ -71,24 +91,21 @@ function phone(url, outDir) {
     const page = await browser.open(`${url}/?trace`, PHONE);
     await page.waitFor(/"type":"timescale","value":0/, 60);  // the tutorial shows; the game waits
     await sleep(0.5);
-    const box = JSON.parse(await page.evaluate(`JSON.stringify((() => {
-      const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
-      return { x: r.x, y: r.y, width: r.width, height: r.height, pixels: [c.width, c.height] };
-    })())`));
-    const inShot = [box.x, box.y, box.width, box.height].map((v) => Math.round(v * PHONE.scale));
+    let box = await canvasBox(page, PHONE);
     await page.screenshot(`${outDir}/phone.png`);
-    const sharp = Math.abs(box.pixels[0] - inShot[2]) <= 1 && Math.abs(box.pixels[1] - inShot[3]) <= 1;
-    console.log(`phone: ${PHONE.width} x ${PHONE.height} CSS px at ${PHONE.scale}; canvas ${box.width.toFixed(1)} x ` +
-                `${box.height.toFixed(1)} at ${box.x.toFixed(1)}, ${box.y.toFixed(1)}, drawn at ${box.pixels.join(' x ')} ` +
-                `pixels (${sharp ? "the screen's own" : 'not the screen\'s'} resolution); in the screenshot at ` +
-                `${inShot.join(',')}; brightest bar pixel ${brightestOutside(`${outDir}/phone.png`, inShot)} of 255`);
+    console.log(`phone: ${describe(PHONE, box)}; in the screenshot at ${box.inShot.join(',')}; ` +
+                `brightest bar pixel ${brightestOutside(`${outDir}/phone.png`, box.inShot)} of 255`);
 
     const at = ([x, y], id) => ({ x: box.x + x / CANVAS.width * box.width, y: box.y + y / CANVAS.height * box.height, id });
+    const sound = () => page.evaluate('Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "missing"');
+    const soundBefore = await sound();
     let from = page.console.length;
     await page.touch('touchStart', [at(TUTORIAL_PLAY, 1)]);
     await page.touch('touchEnd', []);
     await page.waitFor(/"type":"timescale","value":1/, 10, from);
     console.log('phone: a tap on the tutorial\'s Play started the game');
+    await sleep(0.5);
+    console.log(`phone: sound ${soundBefore} before the first touch, ${await sound()} after it`);
 
     from = page.console.length;
     const held = at(FIELD, 1), restart = at(RESTART, 2);
@@ -105,6 +122,17 @@ function phone(url, outDir) {
     await page.waitFor(/"object":"Canvas\/TutorialPanel","value":true/, 10, from);
     console.log('phone: a mouse click on "?" opened the tutorial');
 
+    const turned = { width: PHONE.height, height: PHONE.width, scale: PHONE.scale };
+    await page.resize(turned);
+    await sleep(1);
+    box = await canvasBox(page, turned);
+    console.log(`phone: turned sideways, ${describe(turned, box)}`);
+    from = page.console.length;
+    await page.touch('touchStart', [at(TUTORIAL_PLAY, 1)]);
+    await page.touch('touchEnd', []);
+    await page.waitFor(/"type":"timescale","value":1/, 10, from);
+    console.log('phone: turned sideways, a tap on the tutorial\'s Play still lands');
+
     const playTime = (line) => Number(/"value":(\d+)/.exec(line)[1]);
     const before = playTime(await page.waitFor(/"key":"SessionTime_TimeSecond","value":[3-9]/, 30));
     await sleep(1.5);  // the page saves the data folder within half a second of a write
@@ -112,7 +140,7 @@ function phone(url, outDir) {
     await page.reload();
     const after = playTime(await page.waitFor(/"key":"SessionTime_TimeSecond"/, 60, from));
     console.log(`phone: play time ${before} s before the reload, ${after} s a second after it`);
-  });
+  }, { gestureForSound: true });
 }
 
 async function main() {

@@ -66,14 +66,18 @@
   }
 
   // Browsers keep sound off until the player touches the page; SDL's own unlock misses the events
-  // some phones require, so every first gesture resumes it too.
+  // some phones require, so every gesture resumes it too until it runs. A finger going down is no
+  // gesture yet to the browser, its lifting is: a resume on the first event alone would be ignored.
   function unlockSound() {
-    const events = ['pointerdown', 'touchend', 'mousedown', 'keydown'];
+    const events = ['pointerdown', 'pointerup', 'touchend', 'mousedown', 'keydown'];
     function resume() {
       const context = Module.SDL2 && Module.SDL2.audioContext;
       if (!context) return;
-      if (context.state === 'suspended') context.resume();
-      events.forEach(function (e) { document.removeEventListener(e, resume, true); });
+      if (context.state === 'running') {
+        events.forEach(function (e) { document.removeEventListener(e, resume, true); });
+      } else {
+        context.resume();
+      }
     }
     events.forEach(function (e) { document.addEventListener(e, resume, true); });
   }
