@@ -7,6 +7,7 @@
 
 #include "Scripts/AuthoredTree.h"
 #include "Scripts/Data/BossData.h"
+#include "Scripts/Data/EntityData.h"
 #include "Scripts/Data/EnumText.h"
 #include "Scripts/Data/PlayerFieldData.h"
 #include "Scripts/Data/SkillIconData.h"
@@ -199,10 +200,12 @@ void CheckSkillIcons(const ll::ContentDb& db, ll::ContentErrors& errors) {
 void CheckBossEffects(const ll::ContentDb& db, ll::ContentErrors& errors) {
   ForEachBoss(db, [&](const BossData& boss, const ll::AssetEntry& entry) {
     const EffectData* catalogue = boss.effectData;
+    auto held = [&](EffectType type) {
+      return catalogue && std::any_of(catalogue->Effects.begin(), catalogue->Effects.end(),
+                                      [&](const EffectObj& effect) { return effect.Type == type; });
+    };
     auto check = [&](EffectType type, const std::string& at) {
-      bool held = catalogue && std::any_of(catalogue->Effects.begin(), catalogue->Effects.end(),
-                                           [&](const EffectObj& effect) { return effect.Type == type; });
-      if (!held)
+      if (!held(type))
         errors.Warning(entry.file, at,
                        "the boss's effectData has no " + EnumName(type) + "; that effect is logged as missing and not shown");
     };
@@ -211,6 +214,21 @@ void CheckBossEffects(const ll::ContentDb& db, ll::ContentErrors& errors) {
     ForEachSkill(boss, [&](const SkillAttackData& skill, const std::string& at) {
       check(skill.effectPrintData.effectType, at + "/effectPrintData/effectType");
     });
+    // The boss's catalogue replaces the scene's, so the units and the field it hits need theirs in it too.
+    auto checkFoe = [&](EffectType type, const ll::AssetEntry& foe, const char* when) {
+      if (!held(type))
+        errors.Warning(entry.file, "/effectData",
+                       "the boss's effectData has no " + EnumName(type) + ", which " + foe.id + " shows " + when +
+                           "; it is logged as missing and not shown");
+    };
+    for (const ll::AssetEntry* unit : db.AllOf<EntityData>()) {
+      const HpData& health = RecordOf<EntityData>(*unit).hpData;
+      checkFoe(health.HurtEffectType, *unit, "when hurt");
+      checkFoe(health.DeadEffectType, *unit, "when it dies");
+    }
+    // The field never dies the ordinary way: only its hurt effect is ever shown.
+    for (const ll::AssetEntry* field : db.AllOf<PlayerFieldData>())
+      checkFoe(RecordOf<PlayerFieldData>(*field).hpData.HurtEffectType, *field, "when hurt");
   });
 }
 

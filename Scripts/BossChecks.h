@@ -22,8 +22,8 @@ void CheckCollapseLines(const ll::ContentDb& db, ll::ContentErrors& errors);
 void CheckFieldRows(const ll::ContentDb& db, ll::ContentErrors& errors);
 /// Every icon kind a boss shows has a picture in each icon table (a warning: the slot stays blank).
 void CheckSkillIcons(const ll::ContentDb& db, ll::ContentErrors& errors);
-/// A boss's effect catalogue holds every effect the boss names (a warning: that effect is only
-/// logged as missing).
+/// A boss's effect catalogue holds every effect the boss names, and the hurt and death effects of
+/// the units and fields it fights (a warning: that effect is only logged as missing).
 void CheckBossEffects(const ll::ContentDb& db, ll::ContentErrors& errors);
 /// The phase banner has a state for every phase a boss can reach (a warning: the banner only logs it).
 void CheckPhaseBanner(const ll::ContentDb& db, ll::ContentErrors& errors);

@@ -25,7 +25,7 @@ void BossSpawner::Init(const StageWaveInfo* stageWaveInfo, AttackPosition& attac
 }
 
 void BossSpawner::StartWave() {
-  if (_stageWaveInfo->wave.empty()) {
+  if (!_stageWaveInfo || _stageWaveInfo->wave.empty()) {
     GetWorld().GetLog().Error("BossSpawner.StartWave() : the stage has no wave");
     IsWaving = false;
     return;

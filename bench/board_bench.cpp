@@ -2,26 +2,19 @@
 // pad full, where each purchase button asks the pads every frame whether it may be pressed.
 #include <benchmark/benchmark.h>
 
-#include <sstream>
-
 #include "Scripts/Merge/CellSpawner.h"
-#include "app/Session.h"
 #include "bench/AllocationCounter.h"
+#include "bench/ShippedGame.h"
 #include "platform/content/ContentDb.h"
-#include "tests/support/TempContent.h"
 
 namespace {
 
-/// The shipped game in its first stage, the board built.
+/// The shipped game in a steady first stage, past its tutorial, the board built.
 struct ShippedBoard {
-  explicit ShippedBoard(const test::TempDir& data) {
-    lastline::Options options;
-    options.content = LASTLINE_SHIPPED_CONTENT;
-    options.dataDir = data.Path();
-    session = lastline::Session::Open(options, err, trace);
-    if (!session) return;
-    session->RunFor(0.5, 1.0 / 60);
-    spawner = session->World().FindFirst<CellSpawner>();
+  explicit ShippedBoard(benchmark::State& state) : game(bench::OpenShippedGame(state)) {
+    if (!game) return;
+    game->session->RunFor(5, 1.0 / 60);  // past the start-up and the first boss's entrance
+    spawner = game->session->World().FindFirst<CellSpawner>();
   }
   /// `perPad` cells of the records in turn on every pad.
   void Fill(const std::vector<const EntityData*>& records, int perPad) {
@@ -33,8 +26,9 @@ struct ShippedBoard {
     spawner->RedrawCells();
   }
 
-  std::ostringstream err, trace;
-  std::unique_ptr<lastline::Session> session;
+  ll::World& World() { return game->session->World(); }
+
+  std::unique_ptr<bench::ShippedGame> game;
   CellSpawner* spawner = nullptr;
 };
 
@@ -56,11 +50,10 @@ std::vector<const EntityData*> Pointers(const std::vector<EntityData>& records) 
 
 // 3 pads with 10 cells each, of mixed grades: more than the pads have slots, as a full board gets.
 void RedrawCells30(benchmark::State& state) {
-  test::TempDir data;
   std::vector<EntityData> records;  // outlives the session, whose cells refer to it
-  ShippedBoard board(data);
-  if (!board.spawner) return state.SkipWithError(board.err.str().c_str());
-  records = WaitingForever(*board.session->World().Content());
+  ShippedBoard board(state);
+  if (!board.spawner) return;
+  records = WaitingForever(*board.World().Content());
   board.Fill(Pointers(records), 10);
   long long before = bench::allocations;
   for (auto _ : state) board.spawner->RedrawCells();
@@ -72,14 +65,13 @@ BENCHMARK(RedrawCells30)->Unit(benchmark::kMicrosecond);
 
 // A frame of the shipped game with every slot of every pad taken and nothing else changing.
 void SteadyFrameFullBoard(benchmark::State& state) {
-  test::TempDir data;
   std::vector<EntityData> records;
-  ShippedBoard board(data);
-  if (!board.spawner) return state.SkipWithError(board.err.str().c_str());
-  records = WaitingForever(*board.session->World().Content());
+  ShippedBoard board(state);
+  if (!board.spawner) return;
+  records = WaitingForever(*board.World().Content());
   const auto* grid = board.spawner->_mergeGridData;
   board.Fill(Pointers(records), grid->CellCount);
-  ll::World& world = board.session->World();
+  ll::World& world = board.World();
   world.Step(1.0 / 60);  // the new cells' first frame
   long long before = bench::allocations;
   for (auto _ : state) world.Step(1.0 / 60);

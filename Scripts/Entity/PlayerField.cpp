@@ -11,6 +11,8 @@ void PlayerField::Init(const PlayerFieldData& fieldData, ll::GameObject& moveWal
   _moveWall = &moveWall;
   nowTop = 0;
   SetTeam(Team::Player);
+  // The check refuses a field without lines; one that comes anyway stands and never falls.
+  if (playerFieldData.empty()) GetWorld().GetLog().Error("PlayerField.Init() : the field has no line");
   InitHp(fieldData.hpData, [this](float hpPercent) { UpdateState(hpPercent); });
   InitMoveWall();
   EntityManager::AddEntity(*this);

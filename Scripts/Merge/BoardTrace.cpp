@@ -1,20 +1,14 @@
 #include "Scripts/Merge/BoardTrace.h"
 
-#include <string>
-
 #include "platform/content/ContentDb.h"
 
-namespace {
-
-// Records carry no id of their own; the content knows which file each one came from.
-std::string RecordId(const ll::World& world, const EntityData* record) {
+std::string_view RecordId(const ll::World& world, const EntityData* record) {
+  // Records carry no id of their own; the content knows which file each one came from.
   if (const ll::ContentDb* db = world.Content())
     for (const ll::AssetEntry* entry : db->AllOf<EntityData>())
       if (entry->value.get() == record) return entry->id;
   return "";
 }
-
-}  // namespace
 
 void TraceBoard(ll::World& world, int selected, const std::vector<ll::Ref<Cell>>& cells) {
   ll::Trace& trace = world.GetTrace();

@@ -22,7 +22,7 @@ void CellPads::SelectPad(int idx) {
   cellPads[idx]->OnOff(true);
   const bool changed = idx != selectPadIdx;
   selectPadIdx = idx;
-  if (changed && selectChanged_) selectChanged_();
+  if (changed) OnSelectChanged.Invoke();
 }
 
 bool CellPads::CanSpawn(int cellGrade) const {

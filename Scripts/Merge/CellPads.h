@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Scripts/Merge/CellPad.h"
+#include "platform/core/Event.h"
 
 /// The pad set of the merge board: exactly one pad is selected; bought cells go onto it.
 class CellPads : public ll::Component {
@@ -30,14 +31,11 @@ class CellPads : public ll::Component {
   void SetPadEvent(const ll::Ref<ll::Component>& owner, std::function<void(int)> move);
   /// Pad idx, or nullptr (with an error line) when the set has no such pad.
   CellPad* Pad(int idx) const;
-  /// Called whenever the selected pad changes to another one (replaces any earlier listener).
-  void OnSelectChanged(std::function<void()> listener) { selectChanged_ = std::move(listener); }
+  /// Told whenever the selected pad changes to another one.
+  ll::Event<> OnSelectChanged;
 
   static void Describe(ll::Fields<CellPads>& f) {
     LL_FIELD(f, cellPads).Required();
     LL_FIELD(f, selectPadIdx);
   }
-
- private:
-  std::function<void()> selectChanged_;
 };

@@ -23,9 +23,9 @@ void CellSpawner::Init(CellPads& cellPads, EntitySpawner& entitySpawner, const M
   }
   if (listenedPads_ != _cellPads) {
     cellPads.SetPadEvent(this, [this](int index) { Move(index); });
+    cellPads.OnSelectChanged.AddListener(this, [this] { TraceBoard(); });
     listenedPads_ = _cellPads;
   }
-  cellPads.OnSelectChanged([this] { TraceBoard(); });
   if (trashCan) trashCan->OnOff(false);
 }
 

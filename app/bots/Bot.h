@@ -9,10 +9,12 @@
 
 namespace lastline::bots {
 
-/// One purchase button as the bar shows it.
+/// One purchase button as the bar shows it: its price, whether it is on, and the unit on offer
+/// (the face).
 struct ButtonView {
   int price = 0;
   bool enabled = false;
+  std::string_view record;  // the unit record's id
 };
 
 /// One cell as the board shows it: its unit (the face), grade, pad and slot.
@@ -27,12 +29,15 @@ struct CellView {
 struct Screen {
   double time = 0;                  // seconds since the run began
   std::optional<int> money;         // the purse's label; none while it shows no number
+  std::optional<int> clock;         // the fight clock's seconds left; none while it shows no number
   std::vector<ButtonView> buttons;  // the purchase bar, in bar order (`buy I`)
   int padCount = 0;
   int padSlots = 0;                 // slots of every pad
-  int selectedPad = 0;
+  int selectedPad = -1;             // the highlighted pad; -1 while none is
   std::vector<CellView> cells;      // in the board's order (`drag-cell I`)
   std::vector<bool> markedLanes;    // per pad: the boss has marked that pad's lane on the field
+  int fieldLines = 0;               // lines of the player's field; 0 while there is no field
+  int linesStanding = 0;            // of them, those that have not collapsed
 
   /// The number of cells standing on pad `pad`.
   int CellsOn(int pad) const;

@@ -13,6 +13,8 @@ std::unique_ptr<Bot> MakeIdle();
 std::unique_ptr<Bot> MakeBuyer();
 std::unique_ptr<Bot> MakeMerger();
 std::unique_ptr<Bot> MakeDodger();
+/// A buyer that buys a unit only once the purse holds `copies` of its price.
+std::unique_ptr<Bot> MakeSavingBuyer(int copies);
 
 /// The bot of that name, or nullptr when there is none.
 std::unique_ptr<Bot> MakeBot(std::string_view name);

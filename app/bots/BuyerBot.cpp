@@ -1,5 +1,5 @@
 // Buys whenever it can and never merges: taking the bar's units in turn, onto the selected pad,
-// and onto the emptiest pad once that one is full.
+// and onto the emptiest pad once that one is full. The merger's buyer saves up for two of a unit.
 #include "app/bots/Bots.h"
 
 namespace lastline::bots {
@@ -8,6 +8,8 @@ namespace {
 
 class BuyerBot : public Bot {
  public:
+  explicit BuyerBot(int copies) : copies_(copies) {}
+
   std::optional<std::string> Act(const Screen& screen) override {
     if (!AnyEnabled(screen)) return ToEmptiestPad(screen);
     if (!screen.money) return std::nullopt;
@@ -15,7 +17,7 @@ class BuyerBot : public Bot {
     for (int step = 0; step < count; ++step) {
       const int i = (next_ + step) % count;
       const ButtonView& button = screen.buttons[i];
-      if (button.enabled && button.price <= *screen.money) {
+      if (button.enabled && copies_ * button.price <= *screen.money) {
         next_ = (i + 1) % count;
         return Buy(i);
       }
@@ -39,11 +41,13 @@ class BuyerBot : public Bot {
     return SelectPad(best);
   }
 
+  int copies_;    // of a unit's price the purse must hold before it is bought
   int next_ = 0;  // the button to try first next time
 };
 
 }  // namespace
 
-std::unique_ptr<Bot> MakeBuyer() { return std::make_unique<BuyerBot>(); }
+std::unique_ptr<Bot> MakeBuyer() { return MakeSavingBuyer(1); }
+std::unique_ptr<Bot> MakeSavingBuyer(int copies) { return std::make_unique<BuyerBot>(copies); }
 
 }  // namespace lastline::bots

@@ -1,6 +1,7 @@
-// Merges two equal cells as soon as it sees them, the highest grade first, and buys like the buyer
-// otherwise. A unit and grade whose merges keep leaving the board as it was (it has no higher
-// grade) is given up.
+// Merges two equal cells as soon as it sees them, the highest grade first. It buys to merge: the
+// twin of a bought cell that waits alone, else, like the buyer, a unit it can afford two of, so
+// that the twin follows before the first cell's wait runs out. A unit and grade whose merges keep
+// leaving the board as it was (it has no higher grade) is given up.
 #include <map>
 #include <utility>
 
@@ -25,6 +26,7 @@ class MergerBot : public Bot {
       tried_ = {kind, Count(screen, kind)};
       return DragToCell(pair->second, pair->first);
     }
+    if (auto twin = TwinOnSale(screen)) return Buy(*twin);
     return buyer_->Act(screen);
   }
 
@@ -64,7 +66,21 @@ class MergerBot : public Bot {
     return best;
   }
 
-  std::unique_ptr<Bot> buyer_ = MakeBuyer();
+  // The button that sells the unit of a cell waiting alone, when it is on and affordable.
+  std::optional<int> TwinOnSale(const Screen& screen) const {
+    if (!screen.money) return std::nullopt;
+    for (const CellView& cell : screen.cells) {
+      const Kind kind{cell.record, cell.grade};
+      if (Count(screen, kind) != 1 || GivenUp(kind)) continue;
+      for (int i = 0; i < static_cast<int>(screen.buttons.size()); ++i) {
+        const ButtonView& button = screen.buttons[i];
+        if (button.record == cell.record && button.enabled && button.price <= *screen.money) return i;
+      }
+    }
+    return std::nullopt;
+  }
+
+  std::unique_ptr<Bot> buyer_ = MakeSavingBuyer(2);
   std::map<Kind, int> failures_;  // merges in a row that changed nothing
   std::optional<std::pair<Kind, int>> tried_;  // the kind last merged and how many it had then
 };

@@ -12,14 +12,13 @@ constexpr int kPressFrames = 1;
 
 }  // namespace
 
-BotDriver::BotDriver(bots::Bot& bot, ScreenReader& reader, ScriptDriver& script, double reaction, double dt,
-                     std::ostream* record)
-    : bot_(bot), reader_(reader), script_(script), reaction_(reaction), dt_(dt), record_(record) {}
+BotDriver::BotDriver(bots::Bot& bot, ScriptDriver& script, double reaction, double dt, std::ostream* record)
+    : bot_(bot), script_(script), reaction_(reaction), dt_(dt), record_(record) {}
 
-void BotDriver::BeforeFrame(const ll::World& world) {
-  const double now = world.Time().unscaledTime;
+void BotDriver::BeforeFrame(const bots::Screen& screen) {
+  const double now = screen.time;
   if (now < freeAt_) return;
-  std::optional<std::string> input = bot_.Act(reader_.Read());
+  std::optional<std::string> input = bot_.Act(screen);
   if (!input) return;
   const double at = now + reaction_;
   if (std::string wrong = script_.Add(at, *input); !wrong.empty())

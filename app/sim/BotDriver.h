@@ -3,26 +3,24 @@
 
 #include "app/ScriptDriver.h"
 #include "app/bots/Bot.h"
-#include "app/sim/ScreenReader.h"
 
 namespace lastline {
 
-/// Gives a bot the screen whenever it is free and turns its answer into input through the script
+/// Shows a bot the screen whenever it is free and turns its answer into input through the script
 /// driver, `reaction` seconds later, as a player's hand follows the eye. A bot is busy until its
 /// input has run, drags until their release.
 class BotDriver {
  public:
   /// `record`, when given, receives every input as a --script line. Warning: everything passed in
   /// must outlive the driver.
-  BotDriver(bots::Bot& bot, ScreenReader& reader, ScriptDriver& script, double reaction, double dt, std::ostream* record);
-  /// Call before each frame, before the script driver feeds it.
-  void BeforeFrame(const ll::World& world);
+  BotDriver(bots::Bot& bot, ScriptDriver& script, double reaction, double dt, std::ostream* record);
+  /// Call before each frame with the screen as it stands, before the script driver feeds it.
+  void BeforeFrame(const bots::Screen& screen);
   /// How many inputs the bot has given.
   int Inputs() const { return inputs_; }
 
  private:
   bots::Bot& bot_;
-  ScreenReader& reader_;
   ScriptDriver& script_;
   double reaction_, dt_;
   std::ostream* record_;

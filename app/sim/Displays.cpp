@@ -22,4 +22,13 @@ std::optional<int> ClockShown(const IngameTimer& clock) {
   return NumberShown(*clock.ingameTimerUI->timeText);
 }
 
+LinesShown FieldLinesShown(const PlayerField& field) {
+  LinesShown shown;
+  for (const PlayerFieldInfo& line : field.playerFieldData) {
+    ++shown.lines;
+    shown.standing += !(line.animator && line.animator->CurrentState() == "Collapse");
+  }
+  return shown;
+}
+
 }  // namespace lastline

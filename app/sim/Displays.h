@@ -1,7 +1,8 @@
 #pragma once
-// What the game's displays show, read off the screen: the numbers on its labels.
+// What the game's displays show, read off the screen: the numbers on its labels, the field's lines.
 #include <optional>
 
+#include "Scripts/Entity/PlayerField.h"
 #include "Scripts/Managers/IngameCost.h"
 #include "Scripts/Managers/IngameTimer.h"
 #include "platform/core/World.h"
@@ -15,6 +16,14 @@ std::optional<int> NumberShown(const ll::Text& label);
 std::optional<int> MoneyShown(const IngameCost& purse);
 /// The fight clock's remaining seconds.
 std::optional<int> ClockShown(const IngameTimer& clock);
+
+/// The lines of the player's field and how many of them still stand: a collapsed line stays in its
+/// "Collapse" animation until the field is rebuilt.
+struct LinesShown {
+  int lines = 0;
+  int standing = 0;
+};
+LinesShown FieldLinesShown(const PlayerField& field);
 
 /// The scene's one component of type C, found once and kept while it lives; nullptr when there is
 /// none.

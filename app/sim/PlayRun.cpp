@@ -8,9 +8,20 @@
 #include "app/Session.h"
 #include "app/bots/Bots.h"
 #include "app/sim/BotDriver.h"
+#include "app/sim/ScreenReader.h"
 #include "app/sim/StageWatch.h"
 
 namespace lastline {
+
+namespace {
+
+// What every replay of the run names: its script, content, stage and seed.
+std::string ReplayArguments(const RunSpec& spec, const std::filesystem::path& script, const ll::ContentDb& content) {
+  return fmt::format("--script {} --content {} --stage {} --seed {} --skip-tutorial", script.string(),
+                     std::filesystem::absolute(content.Root()).lexically_normal().string(), spec.stage, spec.seed);
+}
+
+}  // namespace
 
 RunResult PlayRun(const std::shared_ptr<const ll::ContentDb>& content, const RunSpec& spec, const PlaySettings& settings) {
   Options options;
@@ -33,33 +44,32 @@ RunResult PlayRun(const std::shared_ptr<const ll::ContentDb>& content, const Run
   std::ofstream record;
   if (!settings.recordFile.empty()) {
     record.open(settings.recordFile);
-    record << fmt::format("# stage {}, bot {}, seed {}; watch it: {}\n", spec.stage, spec.bot, spec.seed,
-                          WatchCommand(spec, settings.recordFile));
+    record << fmt::format("# stage {}, bot {}, seed {}; watch it: lastline {}\n", spec.stage, spec.bot, spec.seed,
+                          ReplayArguments(spec, settings.recordFile, *content));
   }
   ScreenReader reader(world);
-  BotDriver driver(*bot, reader, session->Script(), settings.reaction, settings.dt, record.is_open() ? &record : nullptr);
+  BotDriver driver(*bot, session->Script(), settings.reaction, settings.dt, record.is_open() ? &record : nullptr);
   // Whole frames, as in a headless run, so that the replay meets every input in the same frame.
+  double lookAt = 0;
   while (!watch.Ended() && world.Time().unscaledTime + settings.dt * 0.5 < settings.maxSeconds) {
-    driver.BeforeFrame(world);
+    // A player glances at the screen now and then, not at every frame.
+    if (world.Time().unscaledTime + settings.dt * 0.5 >= lookAt) {
+      const bots::Screen& screen = reader.Read();
+      watch.See(screen);
+      driver.BeforeFrame(screen);
+      lookAt = world.Time().unscaledTime + settings.glance;
+    }
     session->BeforeFrame();
     world.Step(settings.dt);
   }
-  watch.Report(result);
+  watch.Report(result, reader.Read());
   result.inputs = driver.Inputs();
   if (record.is_open())
-    record << fmt::format("# {}{}{} after {:.3f} s; the same frames headless: {}\n", ToString(result.status),
-                          result.outcome == Outcome::None ? "" : ": ", ToString(result.outcome), result.seconds,
-                          ExactReplayCommand(spec, settings.recordFile, settings.dt, world.Time().unscaledTime));
+    record << fmt::format("# {}{}{} after {:.3f} s; the same frames headless: lastline --headless --seconds {} --dt {} {}\n",
+                          ToString(result.status), result.outcome == Outcome::None ? "" : ": ", ToString(result.outcome),
+                          result.seconds, world.Time().unscaledTime, settings.dt,
+                          ReplayArguments(spec, settings.recordFile, *content));
   return result;
-}
-
-std::string WatchCommand(const RunSpec& spec, const std::filesystem::path& script) {
-  return fmt::format("lastline --script {} --stage {} --seed {} --skip-tutorial", script.string(), spec.stage, spec.seed);
-}
-
-std::string ExactReplayCommand(const RunSpec& spec, const std::filesystem::path& script, double dt, double seconds) {
-  return fmt::format("lastline --headless --seconds {} --dt {} --script {} --stage {} --seed {} --skip-tutorial", seconds, dt,
-                     script.string(), spec.stage, spec.seed);
 }
 
 }  // namespace lastline

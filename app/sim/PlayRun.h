@@ -10,17 +10,14 @@ namespace lastline {
 struct PlaySettings {
   double dt = 1.0 / 60.0;
   double reaction = 0.25;   // seconds from what the bot sees to its input
+  double glance = 0.1;      // seconds between two looks at the screen
   double maxSeconds = 1800; // game seconds after which a stage without an end stops
   std::filesystem::path recordFile;  // empty: keep no script
 };
 
 /// Plays the run's stage from the start of the game scene, headless, with its bot and seed, until
-/// the stage ends. The game keeps class-wide state, so every run needs a process of its own.
+/// the stage ends. A kept script starts with the command that watches it in the window and ends
+/// with the one that replays it headless frame for frame, both on the same content. The game keeps class-wide state, so every run needs a process of its own.
 RunResult PlayRun(const std::shared_ptr<const ll::ContentDb>& content, const RunSpec& spec, const PlaySettings& settings);
-
-/// The command line that replays a run's recorded script in the window, to watch it.
-std::string WatchCommand(const RunSpec& spec, const std::filesystem::path& script);
-/// The command line that replays it headless, frame for frame, for `seconds` at the delta `dt`.
-std::string ExactReplayCommand(const RunSpec& spec, const std::filesystem::path& script, double dt, double seconds);
 
 }  // namespace lastline

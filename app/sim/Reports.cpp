@@ -106,7 +106,7 @@ void WriteTable(std::ostream& out, const std::vector<GroupSummary>& groups, cons
                        OrNa(g.topGradeMedian), OrNa(g.moneyLeft, "{:.0f}"));
   out << "boss, wall, clock, other: stages ended by the boss killed, the wall fallen, the clock out, a loss the "
          "screen gave no cause for\nlines: field lines lost (mean); grade: highest grade merged (median); money: left "
-         "unspent (mean); n/a: the game shows no such thing\n";
+         "unspent (mean); n/a: nothing of the kind on the screen (no field, no merge)\n";
   for (std::size_t i = 0; i < specs.size() && i < results.size(); ++i) {
     const RunResult& r = results[i];
     if (r.status == RunStatus::Ended) continue;

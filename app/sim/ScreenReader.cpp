@@ -1,14 +1,45 @@
 #include "app/sim/ScreenReader.h"
 
 #include "app/sim/Displays.h"
+#include "app/sim/MarksShown.h"
 
 namespace lastline {
 
 const bots::Screen& ScreenReader::Read() {
-  screen_.time = world_.Time().unscaledTime;
-  IngameCost* purse = Kept(world_, purse_);
-  screen_.money = purse ? MoneyShown(*purse) : std::nullopt;
-  return screen_;
+  bots::Screen& s = screen_;
+  s.time = world_.Time().unscaledTime;
+  const StageRunner* runner = Kept(world_, runner_);
+  s.money = runner && runner->ingameCost ? MoneyShown(*runner->ingameCost) : std::nullopt;
+  s.clock = runner && runner->ingameTimer ? ClockShown(*runner->ingameTimer) : std::nullopt;
+  s.buttons.clear();
+  if (runner && runner->buttonSpawner) ReadBar(*runner->buttonSpawner, names_, s.buttons);
+  s.padCount = s.padSlots = 0;
+  s.selectedPad = -1;
+  if (runner && runner->cellPads) ReadPads(*runner->cellPads, s);
+  s.cells.clear();
+  if (runner && runner->cellSpawner) ReadCells(*runner->cellSpawner, names_, s.cells);
+  if (runner && runner->attackPosition && runner->playerEntitySpawner)
+    ReadMarkedLanes(*runner->attackPosition, *runner->playerEntitySpawner, s.padCount, s.markedLanes);
+  else
+    s.markedLanes.assign(static_cast<std::size_t>(s.padCount), false);
+  s.fieldLines = s.linesStanding = 0;
+  if (runner) ReadField(*runner);
+  return s;
+}
+
+void ScreenReader::ReadField(const StageRunner& runner) {
+  // Every stage builds its field afresh under the spawner; the one in use is the newest.
+  if (field_ && field_->Object().IsDestroyed()) field_.Reset();
+  if (!field_ && runner.playerFieldSpawner) {
+    const auto& built = runner.playerFieldSpawner->Object().Children();
+    for (auto it = built.rbegin(); it != built.rend() && !field_; ++it)
+      if (!(*it)->IsDestroyed()) field_ = (*it)->GetComponent<PlayerField>();
+  }
+  if (const PlayerField* field = field_.TryGet()) {
+    const LinesShown lines = FieldLinesShown(*field);
+    screen_.fieldLines = lines.lines;
+    screen_.linesStanding = lines.standing;
+  }
 }
 
 }  // namespace lastline

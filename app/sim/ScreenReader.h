@@ -1,22 +1,30 @@
 #pragma once
-#include "Scripts/Managers/IngameCost.h"
+#include "Scripts/Entity/PlayerField.h"
+#include "Scripts/Managers/StageRunner.h"
 #include "app/bots/Bot.h"
+#include "app/sim/BoardShown.h"
 #include "platform/core/World.h"
 
 namespace lastline {
 
-/// Fills a bot's Screen from what the game's displays show.
+/// Fills a bot's Screen from what the game shows: the purse and the clock, the purchase bar, the
+/// pads and cells, the lanes the boss has marked and the field's lines. It finds them where the
+/// stage runner wires them up.
 class ScreenReader {
  public:
   /// Warning: `world` must outlive the reader.
-  explicit ScreenReader(ll::World& world) : world_(world) {}
+  explicit ScreenReader(ll::World& world) : world_(world), names_(world) {}
   /// The screen as it stands. Warning: good until the next Read; its record names live as long
   /// as the content.
   const bots::Screen& Read();
 
  private:
+  void ReadField(const StageRunner& runner);
+
   ll::World& world_;
-  ll::Ref<IngameCost> purse_;
+  ll::Ref<StageRunner> runner_;
+  ll::Ref<PlayerField> field_;
+  RecordNames names_;
   bots::Screen screen_;  // kept, so that a steady board is read without allocating
 };
 

@@ -114,7 +114,10 @@ int RunSim(const Options& options, std::ostream& out, std::ostream& err) {
                      Counted(static_cast<std::size_t>(pool.jobs), "core"));
   ProgressLine progress(err, specs.size(), ::isatty(STDERR_FILENO));
   auto play = [&](std::size_t i) {
-    PlaySettings settings{options.dt, sim.reaction, sim.maxSeconds, {}};
+    PlaySettings settings;
+    settings.dt = options.dt;
+    settings.reaction = sim.reaction;
+    settings.maxSeconds = sim.maxSeconds;
     if (!sim.record.empty()) settings.recordFile = RecordFile(sim.record, specs[i]);
     return PlayRun(content, specs[i], settings);
   };

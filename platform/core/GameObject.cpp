@@ -21,12 +21,17 @@ std::string GameObject::Path() const {
 }
 
 bool GameObject::ActiveInHierarchy() const {
-  std::uint64_t epoch = world_->ActivityEpoch();
-  if (activeEpoch_ != epoch) {
+  if (!activityKnown_) {
     activeInHierarchy_ = active_ && (!parent_ || parent_->ActiveInHierarchy());
-    activeEpoch_ = epoch;
+    activityKnown_ = true;
   }
   return activeInHierarchy_;
+}
+
+void GameObject::ForgetActivity() {
+  // Only this subtree's activity can have changed: a new unit or projectile costs the rest nothing.
+  activityKnown_ = false;
+  for (GameObject* child : children_) child->ForgetActivity();
 }
 
 void GameObject::SetActive(bool active) {
@@ -42,7 +47,7 @@ void GameObject::SetAuthored(std::string id, bool active) {
 bool GameObject::SwitchActive(bool active) {
   if (active == active_) return false;
   active_ = active;
-  world_->ActivityChanged();
+  ForgetActivity();
   return true;
 }
 
@@ -82,12 +87,12 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
   Vec3 position = Position();
   Quat rotation = Rotation();
   Vec3 scale = WorldScaleOf(this);
-  world_->ActivityChanged();
   if (parent_) std::erase(parent_->children_, this);
   else world_->SetRoot(*this, false);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   else world_->SetRoot(*this, true);
+  ForgetActivity();
   if (keepWorld) {
     SetPosition(position);
     SetRotation(rotation);

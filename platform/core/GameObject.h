@@ -81,15 +81,16 @@ class GameObject {
   friend class World;
   GameObject(World& world, std::string name, ObjectHandle handle) : world_(&world), name_(std::move(name)), handle_(handle) {}
   bool SwitchActive(bool active);  // whether the flag changed
+  void ForgetActivity();
 
   World* world_;
   std::string name_;
   std::string authoredId_;
   ObjectHandle handle_;
   bool active_ = true;
-  // ActiveInHierarchy runs for every component every frame; the answer is kept until any object's
-  // active flag or parent changes (which bumps the world's activity epoch).
-  mutable std::uint64_t activeEpoch_ = 0;
+  // ActiveInHierarchy runs for every component every frame; the answer is kept until this object's
+  // or an ancestor's active flag or parent changes, which forgets it here and below.
+  mutable bool activityKnown_ = false;
   mutable bool activeInHierarchy_ = true;
   bool destroyed_ = false;
   bool keepAcrossLoads_ = false;

@@ -126,9 +126,6 @@ class World {
   void Register(Component& component);
   /// Called by GameObject::SetParent when an object stops or starts being a root.
   void SetRoot(GameObject& object, bool isRoot);
-  /// Counts changes of active flags and parents; cached activity is good while it stands.
-  std::uint64_t ActivityEpoch() const { return activityEpoch_; }
-  void ActivityChanged() { ++activityEpoch_; }
 
  private:
   struct RoutineRecord {
@@ -166,7 +163,6 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
   std::vector<Component*> components_;                 // creation order
   std::vector<GameObject*> roots_;
-  std::uint64_t activityEpoch_ = 1;
   std::vector<Component*> awaitingStart_;
   bool anyDestroyed_ = false;
 

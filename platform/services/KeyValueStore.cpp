@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -104,6 +105,17 @@ void WriteAndSync(const std::filesystem::path& path, std::string_view text) {
   if (::close(fd) != 0) throw ErrnoError("cannot close " + path.string());
 }
 
+std::string QuotedKey(std::string_view key) {
+  // Replacing bad UTF-8 in keys keeps one odd key from making the whole store unsaveable.
+  return nlohmann::json(std::string(key)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void AppendInt(std::string& text, int value) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  text.append(digits, end);
+}
+
 void SyncDirectory(const std::filesystem::path& dir) {
   // Makes the rename itself durable; best effort, since the new file is complete either way.
   const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -114,21 +126,24 @@ void SyncDirectory(const std::filesystem::path& dir) {
 
 }  // namespace
 
-KeyValueStore::KeyValueStore(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log) { Load(); }
+KeyValueStore::KeyValueStore(std::filesystem::path file, Log& log)
+    : file_(std::move(file)), dir_(file_.parent_path()), log_(log) {
+  Load();
+}
 
 int KeyValueStore::GetInt(std::string_view key, int fallback) const {
   const auto it = values_.find(key);
-  return it == values_.end() ? fallback : it->second;
+  return it == values_.end() ? fallback : it->second.value;
 }
 
 void KeyValueStore::SetInt(std::string_view key, int value) {
   // Looking up first keeps a repeated write of an existing key free of allocation.
   const auto it = values_.find(key);
   if (it == values_.end()) {
-    values_.emplace(std::string(key), value);
+    values_.emplace(std::string(key), Entry{value, QuotedKey(key)});
     changed_ = true;
-  } else if (it->second != value) {
-    it->second = value;
+  } else if (it->second.value != value) {
+    it->second.value = value;
     changed_ = true;
   }
   if (onSet) onSet(key, value);
@@ -156,7 +171,7 @@ void KeyValueStore::Load() {
   if (!read.problem.empty()) return SetAside(read.problem);
   auto parsed = Parse(read.text);
   if (auto* reason = std::get_if<std::string>(&parsed)) return SetAside("it is " + *reason);
-  values_ = std::move(std::get<Values>(parsed));
+  for (auto& [key, value] : std::get<Values>(parsed)) values_.emplace(key, Entry{value, QuotedKey(key)});
 }
 
 void KeyValueStore::RemoveStaleTemps() const {
@@ -193,25 +208,38 @@ void KeyValueStore::SetAside(std::string_view reason) {
                          reason, outcome));
 }
 
-void KeyValueStore::Write() const {
-  const auto dir = file_.parent_path();
-  if (!dir.empty()) std::filesystem::create_directories(dir);
-  // A name of this process's own: a second game on the same data folder writes its own temp
-  // file, so each rename publishes one whole store and the later one wins.
-  auto temp = file_;
-  temp += std::string(kTempMark) + std::to_string(::getpid());
-  // Replacing bad UTF-8 in keys keeps one odd key from making the whole store unsaveable.
-  const auto text =
-      nlohmann::json(values_).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+void KeyValueStore::Write() {
+  // Every part of a write reuses what the earlier ones made: saving the play time every second
+  // keeps a steady frame free of heap allocations.
+  if (!dirMade_ && !dir_.empty()) std::filesystem::create_directories(dir_);
+  dirMade_ = true;
+  // A name of this process's own (named again in a forked child): a second game on the same data
+  // folder writes its own temp file, so each rename publishes one whole store and the later one wins.
+  if (const pid_t pid = ::getpid(); pid != tempOwner_) {
+    tempOwner_ = pid;
+    temp_ = file_;
+    temp_ += std::string(kTempMark) + std::to_string(pid);
+  }
+  text_.clear();
+  text_ += '{';
+  std::string_view separator = "\n  ";
+  for (const auto& [key, entry] : values_) {
+    text_ += separator;
+    text_ += entry.quoted;
+    text_ += ": ";
+    AppendInt(text_, entry.value);
+    separator = ",\n  ";
+  }
+  text_ += values_.empty() ? "}\n" : "\n}\n";
   try {
-    WriteAndSync(temp, text);
-    std::filesystem::rename(temp, file_);
+    WriteAndSync(temp_, text_);
+    if (::rename(temp_.c_str(), file_.c_str()) != 0) throw ErrnoError("cannot rename " + temp_.string());
   } catch (const std::system_error&) {
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
+    dirMade_ = false;  // the folder may be what went away: the next write makes it again
+    ::unlink(temp_.c_str());
     throw;
   }
-  SyncDirectory(dir);
+  SyncDirectory(dir_);
 }
 
 }  // namespace ll

@@ -43,12 +43,22 @@ class KeyValueStore {
   void Load();
   void RemoveStaleTemps() const;
   void SetAside(std::string_view reason);
-  void Write() const;
+  void Write();
+
+  struct Entry {
+    int value;
+    std::string quoted;  // the key as JSON text, escaped once when the key first comes
+  };
 
   std::filesystem::path file_;  // empty in memory mode
+  std::filesystem::path dir_;   // the file's folder; empty for the working folder
+  std::filesystem::path temp_;  // this process's own temporary file beside it
+  int tempOwner_ = 0;           // the process temp_ is named after
   Log& log_;
-  std::map<std::string, int, std::less<>> values_;
+  std::map<std::string, Entry, std::less<>> values_;
   bool changed_ = false;
+  bool dirMade_ = false;  // the folder was made (or found) by an earlier write that went through
+  std::string text_;      // the file's text, rebuilt in place at every write
 };
 
 }  // namespace ll

@@ -52,7 +52,11 @@ Vec2 RectTransform::ParentSize() const {
   return parent ? parent->Size() : CanvasRect().Size();
 }
 
-Vec2 RectTransform::Size() const { return sizeDelta + Mul(anchorMax - anchorMin, ParentSize()); }
+Vec2 RectTransform::Size() const {
+  // Anchors at one point take nothing of the parent: no need to walk up to it.
+  if (anchorMin == anchorMax) return sizeDelta;
+  return sizeDelta + Mul(anchorMax - anchorMin, ParentSize());
+}
 
 Rect RectTransform::ScreenRect() const {
   Vec2 size = Mul(Size(), WorldScale(&Object()));

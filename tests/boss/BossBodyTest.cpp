@@ -21,7 +21,10 @@ class BossBody : public BossWorld {
 };
 
 TEST_F(BossBody, AppearsBelowTheSpawnerSizedByItsRecordAndHoldsItsPlace) {
-  ::Boss& boss = Enter();
+  Load({});
+  StartStage();
+  Only<BossSpawner>().Object().SetPosition({2, 10, 3});  // on the battlefield's plane whatever the spawner's depth
+  ::Boss& boss = SpawnBoss();
   EXPECT_EQ(boss.Object().Position(), (ll::Vec3{2, 9.5f, 0}));
   EXPECT_EQ(boss.Object().Parent(), nullptr);
   EXPECT_FLOAT_EQ(boss.col->radius, 2);                                // 1 × Scale 2
@@ -59,6 +62,7 @@ TEST_F(BossBody, EnteringPlaysItsEntranceAndTakesOverTheBarsAndTheEffects) {
   EXPECT_TRUE(shown.skillIcon->Object().ActiveSelf());
   EXPECT_EQ(shown.skillIcon->sprite, db->Get<ll::Sprite>("ui/dot"));
   EXPECT_FLOAT_EQ(shown._cooldown, 3);
+  EXPECT_FLOAT_EQ(shown.cooldownFill->fillAmount, 0);  // nothing charges before the attack step runs
 }
 
 TEST_F(BossBody, AHitShowsItsDamageOverTheBossAndOnTheBar) {

@@ -92,6 +92,13 @@ const std::vector<Case>& Cases() {
       {"an effect the boss's catalogue lacks",
        {BossWithSkill(R"("actionType": "Range", "effectPrintData": {"effectType": "FloorFire1"}, "rangeAttackData": {"indexes": [1]})")},
        "b/boss.json", kSkill + "/effectPrintData/effectType", "the boss's effectData has no FloorFire1", true},
+      {"a hurt effect of the field that the boss's catalogue lacks",
+       {{"d/field.json", R"({"kind": "PlayerFieldData", "hpData": {"MaxHp": 100}, "collapseLine": [0.75, 0.5, 0.25]})"}},
+       "b/boss.json", "/effectData", "the boss's effectData has no None, which d/field shows when hurt", true},
+      {"a death effect of a unit that the boss's catalogue lacks",
+       {{"u/unit.json", R"({"kind": "EntityData", "spawnCooldown": 1,
+                             "hpData": {"MaxHp": 10, "HurtEffectType": "DamagedE", "DeadEffectType": "DeadP"}})"}},
+       "b/boss.json", "/effectData", "the boss's effectData has no DeadP, which u/unit shows when it dies", true},
       {"a phase the banner has no state for",
        {{"b/boss.json", BossRecord(Phase(0.9f, RangeAction(1)) + "," + Phase(0.6f, RangeAction(1)) + "," +
                                    Phase(0.3f, RangeAction(1)) + "," + Phase(0, RangeAction(1)))}},

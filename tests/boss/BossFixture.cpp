@@ -73,7 +73,8 @@ std::map<std::string, std::string> ArenaFiles() {
         "children": [{"name": "Line0", "id": "l0", "components": [{"type": "Animator", "controller": "anim/line"}]},
                      {"name": "Line1", "id": "l1", "components": [{"type": "Animator", "controller": "anim/line"}]},
                      {"name": "Line2", "id": "l2", "components": [{"type": "Animator", "controller": "anim/line"}]}]})"},
-      {"d/field.json", R"({"kind": "PlayerFieldData", "hpData": {"MaxHp": 100}, "collapseLine": [0.75, 0.5, 0.25]})"},
+      {"d/field.json", R"({"kind": "PlayerFieldData", "hpData": {"MaxHp": 100, "HurtEffectType": "DamagedE"},
+                                   "collapseLine": [0.75, 0.5, 0.25]})"},
       {"b/boss.json", BossRecord(Phase(0.5, RangeAction(3)) + "," + Phase(0, RangeAction(3)))},
       {"scenes/Arena.json", R"({"kind": "Scene", "objects": [
           {"name": "Camera", "components": [{"type": "Camera", "orthographicSize": 10}]},

@@ -1,7 +1,6 @@
 // The boss health bar, the skill bar with its slots and arrows, and the phase banner.
 #include <gtest/gtest.h>
 
-#include <regex>
 
 #include "Scripts/Entity/PhaseAction.h"
 #include "tests/boss/BossFixture.h"
@@ -37,10 +36,11 @@ TEST_F(Hud, TheBarFillsToTheMaximumOverOneSecondInWholeNumbers) {
   EXPECT_EQ(Bar().hpText->text, "Hp: 83");  // the first pass runs at once: one frame of the second
   RunFor(1.1);
   auto texts = BarTexts();
-  std::regex whole("Hp: [0-9]+");
   int last = -1;
   for (auto& text : texts) {
-    EXPECT_TRUE(std::regex_match(text, whole)) << text;
+    EXPECT_TRUE(text.size() > 4 && text.rfind("Hp: ", 0) == 0 &&
+                text.find_first_not_of("0123456789", 4) == std::string::npos)
+        << text;
     int shown = std::stoi(text.substr(4));
     EXPECT_GT(shown, last) << text;
     last = shown;

@@ -125,6 +125,9 @@ TEST_F(Waves, AStageWithoutWavesStopsAnEarlierStagesClock) {
   RunFor(5);
   EXPECT_EQ(Starts(0).size(), 1u);
   EXPECT_FALSE(Only<BossSpawner>().IsWaving);
+  Only<BossSpawner>().StartWave();  // nothing to start from
+  EXPECT_FALSE(Only<BossSpawner>().IsWaving);
+  EXPECT_EQ(errorLines, std::vector<std::string>{"BossSpawner.StartWave() : the stage has no wave"});
 }
 
 TEST_F(Waves, WaveDataTheCheckRefusesIsLoggedAndSkippedAtRunTime) {

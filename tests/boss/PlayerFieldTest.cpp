@@ -2,6 +2,8 @@
 // top line, and the loss when the last line falls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Scripts/Managers/EntityManager.h"
 #include "tests/boss/BossFixture.h"
 
@@ -131,6 +133,21 @@ TEST_F(Field, AThresholdListShorterThanTheLinesIsLoggedNotRead) {
   EXPECT_EQ(field.nowTop, 1);
   EXPECT_NE(std::find(errorLines.begin(), errorLines.end(), "PlayerField.UpdateState() : collapseLine has no entry for line 1"),
             errorLines.end());
+}
+
+TEST_F(Field, AFieldWithoutLinesIsLoggedAndStandsThroughEveryHit) {
+  Load({});
+  EntityManager::Init();
+  // The check refuses a template without lines; the field must not trust it.
+  auto& field = *world->Instantiate(*db->Get<ll::ObjectTree>("t/Field")).GetComponent<PlayerField>();
+  field.playerFieldData.clear();
+  field.Init(*db->Get<PlayerFieldData>("d/field"), Wall(), Only<AttackPosition>());
+  field.GetDamage(90);
+  field.GetDamage(20);
+  EXPECT_EQ(field.nowTop, 0);
+  EXPECT_FALSE(EntityManager::IsEnd());
+  EXPECT_EQ(Wall().Position(), (ll::Vec3{5, -9, 0}));
+  EXPECT_EQ(std::count(errorLines.begin(), errorLines.end(), "PlayerField.Init() : the field has no line"), 1);
 }
 
 }  // namespace

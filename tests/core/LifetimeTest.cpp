@@ -70,16 +70,25 @@ TEST(Hierarchy, ActivityFollowsFlagsAndParentsAfterItWasRead) {
   auto& off = world.CreateObject("off");
   auto& on = world.CreateObject("on");
   auto& child = world.CreateObject("child", &off);
+  auto& grandchild = world.CreateObject("grandchild", &child);
+  auto& bystander = world.CreateObject("bystander", &on);
   off.SetActive(false);
   EXPECT_FALSE(child.ActiveInHierarchy());
+  EXPECT_FALSE(grandchild.ActiveInHierarchy());
   child.SetParent(&on);
   EXPECT_TRUE(child.ActiveInHierarchy());
+  EXPECT_TRUE(grandchild.ActiveInHierarchy());
   on.SetActive(false);
   EXPECT_FALSE(child.ActiveInHierarchy());
+  EXPECT_FALSE(grandchild.ActiveInHierarchy());
+  EXPECT_FALSE(bystander.ActiveInHierarchy());
   on.SetActive(true);
+  EXPECT_TRUE(grandchild.ActiveInHierarchy());
   child.SetActive(false);
   EXPECT_FALSE(child.ActiveInHierarchy());
+  EXPECT_FALSE(grandchild.ActiveInHierarchy());
   EXPECT_TRUE(on.ActiveInHierarchy());
+  EXPECT_TRUE(bystander.ActiveInHierarchy());
 }
 
 TEST(Transform, WorldPositionThroughRotatedAndScaledParents) {

@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,22 +18,39 @@ namespace {
 namespace fs = std::filesystem;
 
 struct LayerRule {
-  const char* folder;     // below the source root, with its trailing '/'
-  const char* forbidden;  // what an include target of a file in it must not match
+  const char* folder;                          // below the source root, with its trailing '/'
+  std::initializer_list<const char*> forbidden;  // include targets of a file in it must not start so
 };
 
 const LayerRule kRules[] = {
-    {"platform/", "^(Scripts|app|tests)/"},
-    {"Scripts/", "^(SDL|app/)"},
-    {"platform/core/", "^platform/(content|sprite|ui|render|anim|audio|physics)/"},
-    {"platform/sprite/", "^platform/(ui|render|anim)/"},
-    {"platform/ui/", "^platform/(render|anim)/"},
+    {"platform/", {"Scripts/", "app/", "tests/"}},
+    {"Scripts/", {"SDL", "app/"}},
+    {"platform/core/", {"platform/content/", "platform/sprite/", "platform/ui/", "platform/render/", "platform/anim/",
+                        "platform/audio/", "platform/physics/"}},
+    {"platform/sprite/", {"platform/ui/", "platform/render/", "platform/anim/"}},
+    {"platform/ui/", {"platform/render/", "platform/anim/"}},
 };
+
+/// The target of an `#include <x>` or `#include "x"` line, spaces allowed around the `#`.
+std::optional<std::string> IncludeTarget(const std::string& line) {
+  std::size_t at = line.find_first_not_of(" \t");
+  if (at == std::string::npos || line[at] != '#') return std::nullopt;
+  at = line.find_first_not_of(" \t", at + 1);
+  if (at == std::string::npos || line.compare(at, 7, "include") != 0) return std::nullopt;
+  at = line.find_first_not_of(" \t", at + 7);
+  if (at == std::string::npos || (line[at] != '<' && line[at] != '"')) return std::nullopt;
+  const std::size_t end = line.find(line[at] == '<' ? '>' : '"', at + 1);
+  if (end == std::string::npos) return std::nullopt;
+  return line.substr(at + 1, end - at - 1);
+}
+
+bool Forbidden(const LayerRule& rule, const std::string& target) {
+  return std::any_of(rule.forbidden.begin(), rule.forbidden.end(),
+                     [&](const char* prefix) { return target.rfind(prefix, 0) == 0; });
+}
 
 /// "file:line: includes target" for every include below the rule's folder that it forbids.
 std::vector<std::string> Breaches(const fs::path& root, const LayerRule& rule) {
-  static const std::regex include(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
-  const std::regex forbidden(rule.forbidden);
   std::vector<std::string> found;
   if (!fs::is_directory(root / rule.folder)) return found;
   for (auto& entry : fs::recursive_directory_iterator(root / rule.folder)) {
@@ -41,10 +59,9 @@ std::vector<std::string> Breaches(const fs::path& root, const LayerRule& rule) {
     std::ifstream in(entry.path());
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-      std::smatch m;
-      if (std::regex_search(line, m, include) && std::regex_search(m[1].str(), forbidden))
+      if (auto target = IncludeTarget(line); target && Forbidden(rule, *target))
         found.push_back(fs::relative(entry.path(), root).generic_string() + ":" + std::to_string(number) +
-                        ": includes " + m[1].str());
+                        ": includes " + *target);
     }
   }
   std::sort(found.begin(), found.end());
@@ -53,7 +70,7 @@ std::vector<std::string> Breaches(const fs::path& root, const LayerRule& rule) {
 
 TEST(Layers, TheSourcesKeepEveryRule) {
   for (const auto& rule : kRules)
-    EXPECT_THAT(Breaches(LASTLINE_SOURCE, rule), testing::IsEmpty()) << rule.folder << " must not include " << rule.forbidden;
+    EXPECT_THAT(Breaches(LASTLINE_SOURCE, rule), testing::IsEmpty()) << rule.folder;
 }
 
 // Each rule finds the include it forbids, in headers and sources at any depth, and lets the

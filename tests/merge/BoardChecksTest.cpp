@@ -59,7 +59,8 @@ TEST(BoardChecks, EachMistakeIsReportedAtItsFileAndField) {
        "grid.json", "/Colume", "must be at least 1"},
       {"no slot", [](Board& b) { b.grid = R"({"kind": "MergeGridData", "Colume": 3, "CellCount": 0})"; }, false,
        "grid.json", "/CellCount", "must be at least 1"},
-      {"selected pad past the end", [](Board& b) { b.selectPadIdx = "2"; }, false, "scene.json",
+      // std::string: assigning a one-letter literal trips a false -Wrestrict in GCC 12.
+      {"selected pad past the end", [](Board& b) { b.selectPadIdx = std::string("2"); }, false, "scene.json",
        kPads + "selectPadIdx", "the selected pad 2 is not one of the set's 2 pads"},
       {"selected pad below 0", [](Board& b) { b.selectPadIdx = "-1"; }, false, "scene.json", kPads + "selectPadIdx",
        "the selected pad -1"},

@@ -63,6 +63,7 @@ TEST_F(KeyValueStoreTest, ValuesSurviveAFlushAndReload) {
     store.SetInt("lowest", INT_MIN);
     store.SetInt("highest", INT_MAX);
     store.SetInt("점수", -4);
+    store.SetInt("a \"quoted\"\\key\n", 7);  // written escaped
     store.SetInt("SessionTime_TimeSecond", 126);  // the last value wins
     store.Flush();
   }
@@ -72,6 +73,7 @@ TEST_F(KeyValueStoreTest, ValuesSurviveAFlushAndReload) {
   EXPECT_EQ(reloaded.GetInt("lowest", 0), INT_MIN);
   EXPECT_EQ(reloaded.GetInt("highest", 0), INT_MAX);
   EXPECT_EQ(reloaded.GetInt("점수", 0), -4);
+  EXPECT_EQ(reloaded.GetInt("a \"quoted\"\\key\n", 0), 7);
   EXPECT_TRUE(errors.empty());
 }
 

@@ -17,13 +17,14 @@ using lastline::bots::Screen;
 constexpr std::string_view kSword = "units/Sword1", kSword2 = "units/Sword2", kBow = "units/Bow1",
                            kSpear = "units/Spear1", kAxe = "units/Axe1";
 
-// Three pads of four slots, pad 0 selected, two buttons at 10 and 30 that are on.
+// Three pads of four slots, pad 0 selected, two buttons that are on: swords at 10 and bows at 30.
 Screen Board(std::optional<int> money, std::vector<CellView> cells = {}) {
   Screen s;
   s.money = money;
-  s.buttons = {{10, true}, {30, true}};
+  s.buttons = {{10, true, kSword}, {30, true, kBow}};
   s.padCount = 3;
   s.padSlots = 4;
+  s.selectedPad = 0;
   s.cells = std::move(cells);
   s.markedLanes.assign(3, false);
   return s;
@@ -70,12 +71,15 @@ TEST(BotDecisions, OneScreenEach) {
        Board(100, {{kSword, 1, 0, 0}, {kSword, 1, 0, 1}, {kSword2, 2, 1, 0}, {kSword2, 2, 2, 0}}), "drag-cell 3 cell 2"},
       {"merger does not merge different units of one grade", "merger", Board(12, {{kSword, 1, 0, 0}, {kBow, 1, 1, 0}}),
        "buy 0"},
+      {"merger buys the twin of a cell waiting alone", "merger", Board(30, {{kBow, 1, 0, 0}}), "buy 1"},
+      {"merger saves for two of a unit before it buys the first", "merger", Board(19), std::nullopt},
+      {"merger buys the first of two it can afford", "merger", Board(20), "buy 0"},
       {"dodger moves a cell off a marked lane to the emptiest clear pad", "dodger",
        Marked(Board(100, {{kSword, 1, 0, 0}, {kBow, 1, 1, 0}, {kSword, 1, 1, 1}}), {1}), "drag-cell 1 pad 2"},
       {"dodger leaves a marked pad before buying", "dodger", Marked(Board(100), {0}), "select-pad 1"},
       {"dodger with every lane marked merges like the merger", "dodger",
        Marked(Board(100, {{kSword, 1, 0, 0}, {kSword, 1, 1, 0}}), {0, 1, 2}), "drag-cell 1 cell 0"},
-      {"dodger with no mark buys like the merger", "dodger", Board(12), "buy 0"},
+      {"dodger with no mark buys like the merger", "dodger", Board(20), "buy 0"},
       {"dodger with room only on marked pads leaves the choice to the merger", "dodger",
        [] {
          auto s = Marked(FullPad0(0), {1, 2});
@@ -103,7 +107,7 @@ TEST(BotDecisions, BuyerTakesTheBarInTurn) {
 
 TEST(BotDecisions, MergerGivesUpOnAUnitWhoseMergesChangeNothing) {
   auto bot = MakeBot("merger");
-  const Screen stuck = Board(12, {{kSword2, 2, 0, 0}, {kSword2, 2, 1, 0}});
+  const Screen stuck = Board(20, {{kSword2, 2, 0, 0}, {kSword2, 2, 1, 0}});
   for (int attempt = 0; attempt < 3; ++attempt) EXPECT_EQ(bot->Act(stuck), "drag-cell 1 cell 0") << attempt;
   EXPECT_EQ(bot->Act(stuck), "buy 0");
 }

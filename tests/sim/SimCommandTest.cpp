@@ -1,5 +1,6 @@
 // `lastline sim` as a designer runs it, on the stage fixture with a catalogue whose stages end by
-// the clock (the last one only after ages).
+// the clock: the first before anything is affordable, the second once bots have bought and merged,
+// the last only after ages.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "tests/support/RunCommand.h"
+#include "tests/support/TracedEvents.h"
 #include "tests/support/TempContent.h"
 
 namespace {
@@ -19,7 +21,7 @@ const std::string& Fixture() {
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     content.Write("data/stages.json", R"({"kind": "StageEntityData", "stageInfos": [
   {"Stage": 1, "FightTime": 2, "playerFieldData": "data/field", "stageWaveData": "data/waves", "entityDatas": ["data/sword1"]},
-  {"Stage": 2, "FightTime": 3, "playerFieldData": "data/field", "stageWaveData": "data/waves", "entityDatas": ["data/sword1"]},
+  {"Stage": 2, "FightTime": 30, "playerFieldData": "data/field", "stageWaveData": "data/waves", "entityDatas": ["data/sword1", "data/bow1"]},
   {"Stage": 3, "FightTime": 1000000, "playerFieldData": "data/field", "stageWaveData": "data/waves", "entityDatas": ["data/sword1"]}
 ]})");
     return true;
@@ -81,6 +83,44 @@ TEST(SimCommand, WritesTheColumnsAndThePlot) {
   EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
+// Columns of runs.csv.
+enum { kTopGrade = 7, kMoneyLeft = 8, kInputs = 9, kErrors = 10 };
+
+// Run rows of one stage and bot, split into their fields.
+std::vector<std::vector<std::string>> Rows(const std::string& csv, const std::string& stageAndBot) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(csv);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(stageAndBot + ",", 0) != 0) continue;
+    rows.emplace_back();
+    std::istringstream fields(line);
+    for (std::string field; std::getline(fields, field, ',');) rows.back().push_back(field);
+  }
+  return rows;
+}
+
+TEST(SimCommand, TheBuyerBuysAndTheMergerMerges) {
+  // Stage 2: 30 s at 2 coins a second; swords at 10 make a grade-2 sword when two merge.
+  test::TempDir out;
+  Ran run = Sim(out, "--stages 2 --seeds 2 --bots idle,buyer,merger");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string runs = Read(out.Path() / "runs.csv");
+  for (const auto& idle : Rows(runs, "2,idle")) {
+    EXPECT_EQ(idle[kInputs], "0");
+    EXPECT_EQ(idle[kMoneyLeft], "60") << "nothing bought";
+  }
+  for (const char* bot : {"buyer", "merger"}) {
+    const auto rows = Rows(runs, std::string("2,") + bot);
+    ASSERT_EQ(rows.size(), 2u) << runs;
+    for (const auto& row : rows) {
+      EXPECT_GE(std::stoi(row[kInputs]), 3) << bot;
+      EXPECT_LT(std::stoi(row[kMoneyLeft]), 20) << bot << ": money left unspent";
+      EXPECT_EQ(row[kErrors], "0") << bot << ": every input found its target";
+      EXPECT_EQ(row[kTopGrade], std::string(bot) == "merger" ? "2" : "") << bot;
+    }
+  }
+}
+
 TEST(SimCommand, AHungRunIsReportedAndTheSweepGoesOn) {
   // Stage 3's clock never runs out within the run limit.
   test::TempDir out;
@@ -109,8 +149,9 @@ TEST(SimCommand, BadChoicesExitTwo) {
 
 TEST(SimCommand, ARecordedRunReplaysFrameForFrame) {
   test::TempDir out, record, data;
-  ASSERT_EQ(Sim(out, "--stages 2 --seeds 1 --bots idle --record " + record.Path().string()).exitCode, 0);
-  const std::string script = Read(record.Path() / "stage2-idle-seed1.script");
+  ASSERT_EQ(Sim(out, "--stages 2 --seeds 1 --bots merger --record " + record.Path().string()).exitCode, 0);
+  const std::string script = Read(record.Path() / "stage2-merger-seed1.script");
+  EXPECT_NE(script.find(" drag-cell "), std::string::npos) << script;
   // The last comment names the exact replay: run it and see the stage end in its last frame.
   const std::string replay = "lastline --headless";
   std::size_t at = script.rfind(replay);
@@ -125,6 +166,17 @@ TEST(SimCommand, ARecordedRunReplaysFrameForFrame) {
   std::size_t last = run.output.rfind("{\"frame\"");
   ASSERT_NE(end, std::string::npos) << run.output;
   EXPECT_EQ(frameOf(end), frameOf(last));
+  // What the sweep saw is what the replay shows: the merge and the purse at the end.
+  bool merged = false;
+  for (const auto& board : test::TracedEvents(run.output, "board"))
+    for (const auto& cell : board["cells"]) merged |= cell["grade"] == 2;
+  EXPECT_TRUE(merged);
+  std::string purse;
+  for (const auto& label : test::TracedEvents(run.output, "label"))
+    if (label["object"] == "Canvas/Money") purse = label["text"];
+  const auto row = Rows(Read(out.Path() / "runs.csv"), "2,merger");
+  ASSERT_EQ(row.size(), 1u);
+  EXPECT_EQ(row[0][kMoneyLeft], purse);
 }
 
 }  // namespace

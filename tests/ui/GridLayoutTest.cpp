@@ -79,4 +79,37 @@ TEST(UiGrid, SkipsInactiveAndDestroyedChildrenAndRelaysEachFrame) {
   EXPECT_NEAR(added[0]->Object().Position().x, 310, 1e-3);  // the pivot: its bottom right corner
 }
 
+TEST(UiGrid, AFrameLaysOutAgainWhateverDiffersFromTheLastLayout) {
+  struct Case {
+    const char* what;
+    void (*change)(ll::GridLayoutGroup& grid, ll::RectTransform& slot);
+    ll::Vec2 bottomLeft;  // of slot 1 after the next frame
+  };
+  for (const Case& c : std::vector<Case>{
+           {"nothing", [](ll::GridLayoutGroup&, ll::RectTransform&) {}, {210, 900}},
+           {"the slot moved by hand", [](ll::GridLayoutGroup&, ll::RectTransform& slot) { slot.SetAnchoredPosition({0, 0}); },
+            {210, 900}},
+           {"the slot resized", [](ll::GridLayoutGroup&, ll::RectTransform& slot) { slot.SetSize({30, 30}); }, {210, 900}},
+           {"the spacing", [](ll::GridLayoutGroup& grid, ll::RectTransform&) { grid.spacing = {50, 0}; }, {250, 900}},
+           {"the grid moved",
+            [](ll::GridLayoutGroup& grid, ll::RectTransform&) { grid.Object().Translate({5, -5, 0}); }, {215, 895}},
+           {"the grid's pivot, which moves its rectangle up",
+            [](ll::GridLayoutGroup& grid, ll::RectTransform&) { grid.GetComponent<ll::RectTransform>()->pivot = {0, 0}; },
+            {210, 1400}},
+           {"the slot before it switched off",
+            [](ll::GridLayoutGroup& grid, ll::RectTransform&) { grid.Object().Children()[0]->SetActive(false); }, {100, 900}},
+       }) {
+    uitest::UiScene scene(kGrid);
+    auto& grid = scene.Get<ll::GridLayoutGroup>("Pad");
+    auto slots = AddSlots(grid.Object(), 2);
+    scene.World().Step(1.0 / 60);
+    c.change(grid, *slots[1]);
+    scene.World().Step(1.0 / 60);
+    const ll::Rect r = slots[1]->ScreenRect();
+    EXPECT_NEAR(r.min.x, c.bottomLeft.x, 1e-3) << c.what;
+    EXPECT_NEAR(r.min.y, c.bottomLeft.y, 1e-3) << c.what;
+    EXPECT_NEAR(r.Width(), 100, 1e-3) << c.what;
+  }
+}
+
 }  // namespace
