@@ -65,6 +65,14 @@ nlohmann::json LastOf(const std::vector<nlohmann::json>& events, const std::stri
   return last;
 }
 
+/// The cells of the last `board` event, in the board's order.
+nlohmann::json LastBoard(const std::vector<nlohmann::json>& events) {
+  nlohmann::json cells = nlohmann::json::array();
+  for (auto& e : events)
+    if (e["type"] == "board") cells = e["cells"];
+  return cells;
+}
+
 std::vector<std::string> ScriptErrors(const std::vector<nlohmann::json>& events) {
   std::vector<std::string> errors;
   for (auto& e : events)
@@ -109,17 +117,13 @@ TEST_F(ReadmeScreenshots, TheMergeShowsACellInTheFingerOverItsTwinAndTheDropMerg
   ASSERT_TRUE(run.Opened()) << run.Problems();
   auto events = run.RunTo(*at);
   EXPECT_EQ(LastOf(events, "active", "Canvas/Board/TrashCan", "value"), true);  // shown only while dragging
-  nlohmann::json cells = nlohmann::json::array();
-  for (auto& e : events)
-    if (e["type"] == "board") cells = e["cells"];
+  nlohmann::json cells = LastBoard(events);
   ASSERT_EQ(cells.size(), 2u) << cells;
   EXPECT_EQ(cells[0]["record"], cells[1]["record"]);
   EXPECT_EQ(cells[0]["grade"], cells[1]["grade"]);
 
   events = run.RunTo(*at + 0.1);
-  nlohmann::json after;
-  for (auto& e : events)
-    if (e["type"] == "board") after = e["cells"];
+  nlohmann::json after = LastBoard(events);
   ASSERT_EQ(after.size(), 1u) << after;
   EXPECT_EQ(after[0]["grade"], cells[0]["grade"].get<int>() + 1);
   EXPECT_EQ(ScriptErrors(events), std::vector<std::string>{});
@@ -144,13 +148,14 @@ TEST_F(ReadmeScreenshots, TheChargeShowsTheBossInASkillWithItsMarksShown) {
   EXPECT_EQ(ScriptErrors(events), std::vector<std::string>{});
 }
 
-TEST_F(ReadmeScreenshots, TheWinShowsTheWinToast) {
+TEST_F(ReadmeScreenshots, TheWinShowsTheWinToastOnTheFirstStage) {
   std::optional<double> at = Moment("win");
   ASSERT_TRUE(at) << tool_->output;
   ScriptedRun run("win");
   ASSERT_TRUE(run.Opened()) << run.Problems();
   auto events = run.RunTo(*at);
   EXPECT_EQ(LastOf(events, "label", "Canvas/FloatingTexts/Toast", "text"), "WIN");
+  EXPECT_EQ(LastOf(events, "label", "Canvas/TopBar/Stage", "text"), "Stage 1");
   EXPECT_EQ(ScriptErrors(events), std::vector<std::string>{});
 }
 
