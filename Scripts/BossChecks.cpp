@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "Scripts/AuthoredTree.h"
@@ -11,6 +12,7 @@
 #include "Scripts/Data/EnumText.h"
 #include "Scripts/Data/PlayerFieldData.h"
 #include "Scripts/Data/SkillIconData.h"
+#include "Scripts/Entity/AttackAnimation.h"
 #include "Scripts/Entity/Boss.h"
 #include "Scripts/Entity/PhaseAction.h"
 #include "Scripts/Entity/PlayerField.h"
@@ -251,5 +253,51 @@ void CheckPhaseBanner(const ll::ContentDb& db, ll::ContentErrors& errors) {
         }
       });
     });
+  });
+}
+
+namespace {
+
+/// The animation state machine on the body's Boss.animator, with its id, or nothing.
+std::optional<std::pair<std::string, const ll::AnimationController*>> BodyAnimation(const ll::ContentDb& db,
+                                                                                    const ll::ObjectTree& body) {
+  const ll::AuthoredComponent* boss = body.roots.empty() ? nullptr : FindAuthored(body.roots.front(), IsType<Boss>);
+  const nlohmann::json* reference = boss ? AuthoredField(*boss, "animator") : nullptr;
+  const ll::TreeNode* node = reference ? ReferencedNode(body, *reference) : nullptr;
+  const ll::AuthoredComponent* animator = node ? FindAuthored(*node, IsType<ll::Animator>) : nullptr;
+  const nlohmann::json* id = animator ? AuthoredField(*animator, "controller") : nullptr;
+  const auto* controller = id && id->is_string() ? db.Get<ll::AnimationController>(id->get<std::string>()) : nullptr;
+  if (!controller) return std::nullopt;
+  return std::make_pair(id->get<std::string>(), controller);
+}
+
+}  // namespace
+
+void CheckBossAttackStates(const ll::ContentDb& db, ll::ContentErrors& errors) {
+  std::set<std::pair<const ll::AnimationController*, std::string>> checked;  // each state is told once
+  ForEachBoss(db, [&](const BossData& boss, const ll::AssetEntry& entry) {
+    auto animation = boss.VisualData.fab ? BodyAnimation(db, *boss.VisualData.fab) : std::nullopt;
+    if (!animation) return;  // a body without its animator is reported where it is read
+    const auto& [controllerId, controller] = *animation;
+    const std::string& controllerFile = db.Find(controllerId)->file;
+    auto check = [&](ActionAnimationType type, const std::string& at) {
+      const AttackAnimation* attack = AttackAnimationOf(type);
+      if (!attack) return;
+      const ll::AnimationState* state = controller->Find(attack->state);
+      if (!state)
+        return errors.Error(entry.file, at, controllerId + " has no state \"" + attack->state + "\", which this attack plays");
+      if (!checked.emplace(controller, attack->state).second) return;
+      std::string pointer = "/states/" + std::to_string(state - controller->states.data());
+      auto calls = std::count_if(state->events.begin(), state->events.end(), [](auto& e) { return e.call == "Attack"; });
+      if (calls != 1)
+        errors.Error(controllerFile, pointer + "/events",
+                     "the attack state \"" + state->name + "\" must call Attack once, at its hit; it calls it " +
+                         std::to_string(calls) + " times");
+      if (state->loop || state->next.empty())
+        errors.Error(controllerFile, pointer,
+                     "the attack state \"" + state->name + "\" must return to an idle state by itself: give it a \"next\" and no loop");
+    };
+    check(ActionAnimationType::None, "/attackerData");
+    ForEachSkill(boss, [&](const SkillAttackData& skill, const std::string& at) { check(skill.actionAnimationType, at + "/actionAnimationType"); });
   });
 }

@@ -27,3 +27,6 @@ void CheckSkillIcons(const ll::ContentDb& db, ll::ContentErrors& errors);
 void CheckBossEffects(const ll::ContentDb& db, ll::ContentErrors& errors);
 /// The phase banner has a state for every phase a boss can reach (a warning: the banner only logs it).
 void CheckPhaseBanner(const ll::ContentDb& db, ll::ContentErrors& errors);
+/// Every attack a boss plays has its state on the boss's animator, calling Attack once and returning
+/// to an idle state by itself: the hit lands only through that call.
+void CheckBossAttackStates(const ll::ContentDb& db, ll::ContentErrors& errors);

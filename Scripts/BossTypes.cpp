@@ -43,4 +43,5 @@ void RegisterBossTypes(ll::TypeRegistry& registry) {
   registry.AddValidator(CheckSkillIcons);
   registry.AddValidator(CheckBossEffects);
   registry.AddValidator(CheckPhaseBanner);
+  registry.AddValidator(CheckBossAttackStates);
 }

@@ -6,13 +6,12 @@
 #include <sstream>
 
 #include "app/Session.h"
-#include "tests/support/TempContent.h"
 
 namespace bench {
 
-/// A session on the shipped content, with its store and outbox in a throwaway folder.
+/// A session on the shipped content, with its store and outbox in memory: a frame is measured, not
+/// the play-time counter's write of the store to disk once a second.
 struct ShippedGame {
-  test::TempDir data;
   std::unique_ptr<lastline::Session> session;
 };
 
@@ -21,7 +20,6 @@ inline std::unique_ptr<ShippedGame> OpenShippedGame(benchmark::State& state) {
   auto game = std::make_unique<ShippedGame>();
   lastline::Options options;
   options.content = LASTLINE_SHIPPED_CONTENT;
-  options.dataDir = game->data.Path();
   options.skipTutorial = true;  // a steady stage, not the paused tutorial
   std::ostringstream err, trace;
   game->session = lastline::Session::Open(options, err, trace);

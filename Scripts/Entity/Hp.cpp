@@ -64,6 +64,9 @@ void Hp::Damaged(float damage) { Damaged(damage, Object().Position()); }
 
 void Hp::Damaged(float damage, ll::Vec3 damagedPosition) {
   hp -= damage;
+  // Units and the field show no number: the trace is where their hits can be followed.
+  if (ll::Trace& trace = GetWorld().GetTrace(); trace.Enabled())
+    trace.Emit("damage", {{"object", Object().Path()}, {"damage", damage}, {"hp", hp}});
   UpdateSlider();
   if (hp <= 0) {
     // The killing blow is silent; the death sequence gives the feedback.

@@ -108,6 +108,7 @@ void World::RunPerFrameSteps() {
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
   auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), detail::AllocateSlot()));
+  ++createdObjects_;
   GameObject& ref = *object;
   objects_.push_back(std::move(object));
   if (parent) {  // born a child: never in the root list, so templates of many objects stay linear
@@ -121,6 +122,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
 
 void World::Destroy(GameObject& object) {
   if (object.destroyed_) return;
+  ++destroyCalls_;
   if (trace_.Enabled()) trace_.Emit("destroy", {{"object", object.Path()}});
   auto mark = [](auto& self, GameObject& o) -> void {
     o.destroyed_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -72,6 +73,10 @@ class World {
   /// Warning: the list changes as objects are created, re-parented and removed.
   const std::vector<GameObject*>& Roots() const { return roots_; }
   std::size_t ObjectCount() const { return objects_.size(); }
+  /// Objects created, and destructions asked for, since the world began: what tells a frame that
+  /// spawned or destroyed something from a steady one.
+  std::uint64_t CreatedObjects() const { return createdObjects_; }
+  std::uint64_t DestroyCalls() const { return destroyCalls_; }
 
   // --- content and scenes ---
   void SetContent(const ContentDb* content) { content_ = content; }
@@ -165,6 +170,8 @@ class World {
   std::vector<GameObject*> roots_;
   std::vector<Component*> awaitingStart_;
   bool anyDestroyed_ = false;
+  std::uint64_t createdObjects_ = 0;
+  std::uint64_t destroyCalls_ = 0;
 
   std::deque<RoutineRecord> routines_;  // start order
   std::uint64_t nextRoutineId_ = 1;

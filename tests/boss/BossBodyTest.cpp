@@ -36,7 +36,7 @@ TEST_F(BossBody, AppearsBelowTheSpawnerSizedByItsRecordAndHoldsItsPlace) {
 }
 
 TEST_F(BossBody, GlidesASpeedTimesFrameShareOfTheWayToItsAttackSpot) {
-  ::Boss& boss = Enter();
+  ::Boss& boss = Enter({{"b/boss.json", BossRecord(Phase(0, RangeAction(60)))}});  // no attack moves the spot meanwhile
   boss.move->ToAttackMove({2, 0.5f, 0});  // the spot is 1 above: the attack offset
   EXPECT_EQ(boss.move->targetPosition, (ll::Vec3{2, 1.5f, 0}));
   Run(1);

@@ -104,6 +104,19 @@ const std::vector<Case>& Cases() {
                                    Phase(0.3f, RangeAction(1)) + "," + Phase(0, RangeAction(1)))}},
        "scenes/Arena.json", "/objects/5/children/3/components/1/animator", "anim/banner has no state Phase3, which b/boss reaches",
        true},
+      {"an attack state the boss plays that its animation lacks",
+       {BossWithSkill(R"("actionType": "Range", "actionAnimationType": "Pick", "effectPrintData": {"effectType": "DamagedE"},
+                         "rangeAttackData": {"indexes": [1]})"),
+        Edited("anim/boss.json", R"("name": "Pick")", R"("name": "Pluck")")},
+       "b/boss.json", kSkill + "/actionAnimationType", R"(anim/boss has no state "Pick", which this attack plays)"},
+      {"an attack state that calls its hit twice",
+       {Edited("anim/boss.json", R"("name": "Attack", "length": 2.000000, "next": "Idle", "events": [)",
+               R"("name": "Attack", "length": 2.000000, "next": "Idle", "events": [{"time": 0.9, "call": "Attack"}, )")},
+       "anim/boss.json", "/states/3/events", R"(the attack state "Attack" must call Attack once, at its hit; it calls it 2 times)"},
+      {"an attack state that never returns to an idle state",
+       {Edited("anim/boss.json", R"("name": "Attack", "length": 2.000000, "next": "Idle")",
+               R"("name": "Attack", "length": 2.000000, "loop": true)")},
+       "anim/boss.json", "/states/3", R"(the attack state "Attack" must return to an idle state by itself)"},
   };
   return cases;
 }

@@ -36,15 +36,36 @@ std::string Target(int k, float x) {
            {"name": "Rect", "id": ")" + t + R"(r", "components": [{"type": "SpriteRenderer", "sprite": "ui/dot", "color": [0, 0, 1, 1]}]}]})";
 }
 
+std::string AttackState(const std::string& name, float hitAfter) {
+  constexpr float kLength = 2;
+  return R"({"name": ")" + name + R"(", "length": )" + std::to_string(kLength) + R"(, "next": "Idle", "events": [{"time": )" +
+         std::to_string(hitAfter / kLength) + R"(, "call": "Attack"}]})";
+}
+
+std::string UnitRecord(int grade) {
+  return R"({"kind": "EntityData", "visualData": {"fab": "t/Unit"}, "attackerData": {"Range": 0},
+             "hpData": {"MaxHp": 100, "DeadDelay": 0.5, "HurtEffectType": "DamagedP", "DeadEffectType": "DamagedP"},
+             "moveData": {"Speed": 0}, "scale": 1, "spawnCount": 1, "spawnCooldown": 1, "cellGrade": )" +
+         std::to_string(grade) + "}";
+}
+
 }  // namespace
 
 std::map<std::string, std::string> ArenaFiles() {
   return {
       {"a/tone.json", R"({"kind": "AudioClip", "synth": {"duration": 0.05}})"},
       {"a/sfx.json", R"({"kind": "SFXData", "sFX": [{"name": "Hurt", "clip": "a/tone"}, {"name": "Dead", "clip": "a/tone"},
-          {"name": "BossEnter", "clip": "a/tone"}, {"name": "Victory", "clip": "a/tone"}]})"},
+          {"name": "BossEnter", "clip": "a/tone"}, {"name": "Victory", "clip": "a/tone"},
+          {"name": "BossAttack", "clip": "a/tone"}, {"name": "BossFire", "clip": "a/tone"}, {"name": "BossKick", "clip": "a/tone"},
+          {"name": "BossHorizontalAttack", "clip": "a/tone"}, {"name": "BossPick", "clip": "a/tone"},
+          {"name": "DemonShoot", "clip": "a/tone"}]})"},
       {"anim/boss.json", R"({"kind": "Animation", "initial": "Idle", "states": [{"name": "Idle", "length": 1, "loop": true},
-          {"name": "Enter", "length": 0.5, "next": "Idle"}, {"name": "Dead", "length": 0.5}]})"},
+          {"name": "Enter", "length": 0.5, "next": "Idle"}, {"name": "Dead", "length": 0.5},)" +
+                             AttackState("Attack", kQuickHit) + "," + AttackState("Fire", kLateHit) + "," +
+                             AttackState("Kick", kQuickHit) + "," + AttackState("Horizontal", kQuickHit) + "," +
+                             AttackState("Pick", kQuickHit) + "," + AttackState("Special", kQuickHit) + "]}"},
+      {"anim/unit.json", R"({"kind": "Animation", "initial": "Idle", "states": [{"name": "Idle", "length": 1, "loop": true},
+          {"name": "Run", "length": 1, "loop": true}, {"name": "Attack", "length": 0.5, "next": "Idle"}, {"name": "Dead", "length": 0.5}]})"},
       {"anim/line.json", R"({"kind": "Animation", "initial": "Standing", "states": [{"name": "Standing", "length": 1, "loop": true},
           {"name": "Construct", "length": 0.5, "next": "Standing"}, {"name": "Collapse", "length": 0.5}]})"},
       {"anim/banner.json", R"({"kind": "Animation", "initial": "Idle", "states": [{"name": "Idle", "length": 1, "loop": true},
@@ -58,7 +79,16 @@ std::map<std::string, std::string> ArenaFiles() {
       {"ui/Damage.json", R"({"kind": "Template", "name": "Damage", "id": "d", "rect": {"sizeDelta": [100, 40]},
           "components": [{"type": "Text"}, {"type": "SpawnTextElement", "text": "#d"}, {"type": "Animator", "controller": "anim/rise"}]})"},
       {"fx/Hit.json", R"({"kind": "Template", "name": "Hit", "components": [{"type": "Effect"}]})"},
-      {"fx/catalogue.json", R"({"kind": "EffectData", "Effects": [{"Type": "DamagedE", "Prefab": "fx/Hit"}]})"},
+      {"fx/catalogue.json", R"({"kind": "EffectData", "Effects": [{"Type": "DamagedE", "Prefab": "fx/Hit"},
+          {"Type": "DamagedP", "Prefab": "fx/Hit"}, {"Type": "FloorPick", "Prefab": "fx/Print"}]})"},
+      {"fx/Print.json", R"({"kind": "Template", "name": "Print", "components": [{"type": "Effect"}]})"},
+      {"t/Unit.json", R"({"kind": "Template", "name": "Unit", "id": "root", "components": [
+          {"type": "Unit", "hp": "#root", "animator": "#body", "attacker": "#weapon", "move": "#body", "sizeObj": "#root", "col": "#root"},
+          {"type": "Hp"}, {"type": "CircleCollider", "radius": 0.25}],
+        "children": [{"name": "Body", "id": "body", "components": [{"type": "Animator", "controller": "anim/unit"}, {"type": "Move"}]},
+                     {"name": "Weapon", "id": "weapon", "components": [{"type": "Animator", "controller": "anim/unit"},
+                                                                       {"type": "Attacker", "_weaponAnimator": "#weapon"}]}]})"},
+      {"t/Shot.json", R"({"kind": "Template", "name": "Shot", "components": [{"type": "Projectile"}]})"},
       {"t/Boss.json", R"({"kind": "Template", "name": "Boss", "id": "root", "components": [
           {"type": "Boss", "hp": "#root", "animator": "#body", "bossAttacker": "#body", "move": "#root", "sizeObj": "#size", "col": "#root"},
           {"type": "Hp", "hpSlider": "#bar"}, {"type": "CircleCollider", "radius": 1}, {"type": "BossMove", "attackoffset": [0, 1, 0]}],
@@ -75,8 +105,20 @@ std::map<std::string, std::string> ArenaFiles() {
                      {"name": "Line2", "id": "l2", "components": [{"type": "Animator", "controller": "anim/line"}]}]})"},
       {"d/field.json", R"({"kind": "PlayerFieldData", "hpData": {"MaxHp": 100, "HurtEffectType": "DamagedE"},
                                    "collapseLine": [0.75, 0.5, 0.25]})"},
+      {"d/unit1.json", UnitRecord(1)},
+      {"d/unit2.json", UnitRecord(2)},
       {"b/boss.json", BossRecord(Phase(0.5, RangeAction(3)) + "," + Phase(0, RangeAction(3)))},
-      {"scenes/Arena.json", R"({"kind": "Scene", "objects": [
+      {"scenes/Arena.json", ArenaScene(3)},
+  };
+}
+
+std::string ArenaScene(int targetCount) {
+  std::string targetIds, targets;
+  for (int k = 0; k < targetCount; ++k) {
+    targetIds += std::string(k ? ", " : "") + "\"#t" + std::to_string(k) + "\"";
+    targets += std::string(k ? "," : "") + Target(k, static_cast<float>(3 * k - 3));
+  }
+  return R"({"kind": "Scene", "objects": [
           {"name": "Camera", "components": [{"type": "Camera", "orthographicSize": 10}]},
           {"name": "Registry", "components": [{"type": "EntityManager"}]},
           {"name": "Sound", "components": [{"type": "SoundManager", "SFXData": "a/sfx"}]},
@@ -91,11 +133,11 @@ std::map<std::string, std::string> ArenaFiles() {
              "children": [)" + Slot(0) + "," + Slot(1) + "," + Slot(2) + R"(]},
             {"name": "Banner", "id": "banner", "components": [{"type": "Animator", "controller": "anim/banner"},
                                                               {"type": "PhaseAction", "animator": "#banner"}]}]},
-          {"name": "Targets", "components": [{"type": "AttackPosition", "transforms": ["#t0", "#t1", "#t2"]}],
-           "children": [)" + Target(0, -3) + "," + Target(1, 0) + "," + Target(2, 3) + R"(]},
+          {"name": "Targets", "components": [{"type": "AttackPosition", "transforms": [)" + targetIds + R"(]}],
+           "children": [)" + targets + R"(]},
           {"name": "Fields", "components": [{"type": "PlayerFieldSpawner", "playerFieldFab": "t/Field"}]},
-          {"name": "Bosses", "position": [2, 10, 0], "components": [{"type": "BossSpawner", "bossHpUI": "#hp"}]}]})"},
-  };
+          {"name": "Bosses", "position": [2, 10, 0], "components": [{"type": "BossSpawner", "bossHpUI": "#hp"}]},
+          {"name": "UnitLine", "position": [0, 100, 0]}]})";
 }
 
 std::string BossRecord(const std::string& phases, const std::string& extra) {
@@ -109,10 +151,18 @@ std::string Phase(float threshold, const std::string& actions) {
   return R"({"HpPercentToNext": )" + std::to_string(threshold) + R"(, "ActionDatas": [)" + actions + "]}";
 }
 
+std::string Action(float duration, const std::string& skill) {
+  return R"({"duration": )" + std::to_string(duration) + R"(, "skillAttackData": {)" + skill + "}}";
+}
+
 std::string RangeAction(float duration, const std::string& skill) {
-  return R"({"duration": )" + std::to_string(duration) +
-         R"(, "skillAttackData": {"actionType": "Range", "effectPrintData": {"effectType": "DamagedE", "printCenterIndex": 1},
-             "rangeAttackData": {"indexes": [1]})" + skill + "}}";
+  return Action(duration, R"("actionType": "Range", "effectPrintData": {"effectType": "FloorPick", "printCenterIndex": 1},
+                            "rangeAttackData": {"indexes": [1]})" + skill);
+}
+
+std::string TargetAction(float duration, const std::string& condition, const std::string& skill) {
+  return Action(duration, R"("actionType": "Target", "effectPrintData": {"effectType": "FloorPick"},
+                            "targetAttackData": {"targetCondition": ")" + condition + R"("})" + skill);
 }
 
 std::string WaveRecord(const std::string& waves, float repeat) {
@@ -174,6 +224,18 @@ void BossWorld::StartStage(const std::string& waves, float attackStartDelay) {
   auto bosses = world->FindAll<::Boss>();
   if (bosses.size() != before + 1) throw std::logic_error("the spawner made no boss of " + id);
   return *bosses.back();
+}
+
+Unit& BossWorld::PlaceUnit(ll::Vec3 at, int grade) {
+  auto* record = db->Get<EntityData>("d/unit" + std::to_string(grade));
+  if (!record) throw std::logic_error("no unit record of grade " + std::to_string(grade));
+  ll::GameObject* line = nullptr;
+  for (ll::GameObject* root : world->Roots())
+    if (root->Name() == "UnitLine") line = root;
+  auto* unit = world->Instantiate(*record->visualData.fab, at, ll::Quat{}).GetComponent<Unit>();
+  unit->Init(Team::Player, *record, *line);
+  EntityManager::AddEntity(*unit);
+  return *unit;
 }
 
 PlayerField& BossWorld::Field() const { return Only<PlayerField>(); }
