@@ -1,13 +1,19 @@
-// Cost of one offscreen frame: 200 world sprites and 30 labels on the software renderer, and the
-// shipped game's frame drawn offscreen (what the browser build's frame is held against).
+// Cost of one offscreen frame: 200 world sprites and 30 labels on the software renderer, the
+// shipped game's frame drawn offscreen (what the browser build's frame is held against), and the
+// shipped game's busiest sight: every unit kind at every grade fighting in every lane.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "Scripts/Data/EntityData.h"
+#include "Scripts/Entity/Boss.h"
+#include "Scripts/Entity/Hp.h"
+#include "Scripts/EntitySpawner.h"
 #include "app/Session.h"
 #include "bench/AllocationCounter.h"
+#include "bench/ShippedGame.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/OffscreenBackend.h"
@@ -97,5 +103,34 @@ void ShippedGameDrawnFrame(benchmark::State& state) {
   renderer.Attach(nullptr);
 }
 BENCHMARK(ShippedGameDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The busiest stage as a player who merges well makes it: a burst of every kind at every grade in
+// every lane, all in range and attacking, arrows in the air, hit flashes and numbers on the boss,
+// whose health is raised out of reach so that the fight lasts the measurement.
+void ShippedBattleDrawnFrame(benchmark::State& state) {
+  auto game = bench::OpenShippedGame(state);
+  if (!game) return;
+  ll::World& world = game->session->World();
+  game->session->RunFor(2.5, 1.0 / 60);  // the first boss is on the field
+  for (Boss* boss : world.FindAll<Boss>()) boss->hp->hp = 1e9f;
+  auto& spawner = *world.FindFirst<EntitySpawner>();
+  int units = 0;
+  for (const ll::AssetEntry* entry : world.Content()->AllOf<EntityData>()) {
+    const auto& record = *static_cast<const EntityData*>(entry->value.get());
+    for (int lane = 0; lane < static_cast<int>(spawner.spawnPoints.size()); ++lane) {
+      spawner.Spawn(record, lane);
+      units += record.spawnCount;
+    }
+  }
+  game->session->RunFor(4, 1.0 / 60);  // every burst out and walked into range
+  ll::OffscreenBackend backend;
+  auto& renderer = world.Get<ll::Renderer>();
+  if (auto problem = renderer.Attach(&backend); !problem.empty()) return state.SkipWithError(problem.c_str());
+  for (int i = 0; i < 60; ++i) world.Step(1.0 / 60);
+  for (auto _ : state) world.Step(1.0 / 60);
+  state.counters["units"] = units;
+  renderer.Attach(nullptr);
+}
+BENCHMARK(ShippedBattleDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace

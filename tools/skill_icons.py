@@ -4,23 +4,12 @@ content/ui/skills. The icons differ by shape first, colour second, so they read 
 Run it again after changing a drawing; it needs nothing beyond the standard library."""
 import math
 import pathlib
-import struct
-import zlib
+
+from drawing import png
 
 SIZE = 96       # pixels of an icon
 SAMPLES = 4     # per axis, for smooth edges
 OUT = pathlib.Path(__file__).resolve().parent.parent / "content" / "ui" / "skills"
-
-
-def png(path, width, height, rgba):
-    rows = b"".join(b"\0" + bytes(rgba[y * width * 4:(y + 1) * width * 4]) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) +
-                     chunk(b"IEND", b""))
 
 
 def draw(path, size, layers):

@@ -4,6 +4,10 @@
 //   {"kind": "AudioClip", "synth": TONE}
 //   {"kind": "AudioClip", "synth": [TONE, TONE, ...]}    tones one after another (a short tune;
 //                                                         at most limits::kMaxTones of them)
+//   {"kind": "AudioClip", "voices": [TUNE, TUNE, ...]}   tunes sounding together, added up (music:
+//                                                         a melody over a bass and drums); each TUNE
+//                                                         is a TONE or a list as "synth" takes, at
+//                                                         most limits::kMaxVoices of them
 //
 //   TONE = {"wave": "sine" | "square" | "triangle" | "saw" | "noise",   default "sine"
 //           "frequency": 440, "endFrequency": 880,    Hz; endFrequency sweeps linearly, 0 = no sweep
@@ -20,6 +24,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/media/MediaDecoder.h"
 #include "platform/audio/Synth.h"
@@ -56,14 +61,16 @@ void ReadTone(const nlohmann::json& value, std::vector<SynthTone>& tones, LoadCo
   tones.push_back(tone);
 }
 
-void ReadSynth(AudioClip& clip, const nlohmann::json& value, LoadContext& ctx) {
-  PointerStep step(ctx, "synth");
+// The tones of one tune, or nothing when any of them is wrong (each error reported).
+std::optional<std::vector<SynthTone>> ReadTune(const nlohmann::json& value, LoadContext& ctx) {
   const std::size_t errorsBefore = ctx.errors.All().size();
   std::vector<SynthTone> tones;
   if (value.is_array()) {
     if (value.empty()) ctx.Error("a tune needs at least one tone");
-    if (value.size() > limits::kMaxTones)
-      return ctx.Error(fmt::format("a tune has at most {} tones, this one has {}", limits::kMaxTones, value.size()));
+    if (value.size() > limits::kMaxTones) {
+      ctx.Error(fmt::format("a tune has at most {} tones, this one has {}", limits::kMaxTones, value.size()));
+      return std::nullopt;
+    }
     for (std::size_t i = 0; i < value.size(); ++i) {
       PointerStep item(ctx, i);
       ReadTone(value[i], tones, ctx);
@@ -73,11 +80,37 @@ void ReadSynth(AudioClip& clip, const nlohmann::json& value, LoadContext& ctx) {
   } else {
     ctx.Error("expected a tone object or a list of them, got " + detail::Kind(value));
   }
-  if (ctx.errors.All().size() != errorsBefore) return;
-  const double seconds = static_cast<double>(FramesOf(tones)) / pcm::kRate;
-  if (seconds > limits::kMaxClipSeconds)
-    return ctx.Error(fmt::format("the tune lasts {:.1f} seconds; a clip lasts at most {}", seconds, limits::kMaxClipSeconds));
-  clip.samples = Render(tones);
+  if (ctx.errors.All().size() != errorsBefore) return std::nullopt;
+  return tones;
+}
+
+bool WithinLongestClip(std::size_t frames, LoadContext& ctx) {
+  const double seconds = static_cast<double>(frames) / pcm::kRate;
+  if (seconds <= limits::kMaxClipSeconds) return true;
+  ctx.Error(fmt::format("the tune lasts {:.1f} seconds; a clip lasts at most {}", seconds, limits::kMaxClipSeconds));
+  return false;
+}
+
+void ReadSynth(AudioClip& clip, const nlohmann::json& value, LoadContext& ctx) {
+  PointerStep step(ctx, "synth");
+  auto tones = ReadTune(value, ctx);
+  if (tones && WithinLongestClip(FramesOf(*tones), ctx)) clip.samples = Render(*tones);
+}
+
+void ReadVoices(AudioClip& clip, const nlohmann::json& value, LoadContext& ctx) {
+  PointerStep step(ctx, "voices");
+  if (!value.is_array() || value.empty()) return ctx.Error("expected a list of tunes, got " + detail::Kind(value));
+  if (value.size() > limits::kMaxVoices)
+    return ctx.Error(fmt::format("a clip has at most {} voices, this one has {}", limits::kMaxVoices, value.size()));
+  std::vector<std::vector<SynthTone>> voices;
+  bool readable = true;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    PointerStep item(ctx, i);
+    auto tones = ReadTune(value[i], ctx);
+    readable = readable && tones && WithinLongestClip(FramesOf(*tones), ctx);
+    if (tones) voices.push_back(std::move(*tones));
+  }
+  if (readable) clip.samples = Mix(voices);
 }
 
 }  // namespace
@@ -88,13 +121,14 @@ void ReadAudioClip(AudioClip& clip, const nlohmann::json& file, LoadContext& ctx
     if (key == "kind") continue;
     if (key == "file") ReadFile(clip, value, ctx);
     else if (key == "synth") ReadSynth(clip, value, ctx);
+    else if (key == "voices") ReadVoices(clip, value, ctx);
     else {
       PointerStep step(ctx, key);
-      ctx.Error("unknown key \"" + key + "\" of AudioClip (expected \"file\" or \"synth\")");
+      ctx.Error("unknown key \"" + key + "\" of AudioClip (expected \"file\", \"synth\" or \"voices\")");
     }
   }
-  if (file.contains("file") == file.contains("synth"))
-    ctx.Error("an AudioClip has exactly one of \"file\" and \"synth\"");
+  if (file.contains("file") + file.contains("synth") + file.contains("voices") != 1)
+    ctx.Error("an AudioClip has exactly one of \"file\", \"synth\" and \"voices\"");
 }
 
 }  // namespace ll

@@ -100,4 +100,18 @@ pcm::Samples Render(const std::vector<SynthTone>& tones) {
   return out;
 }
 
+pcm::Samples Mix(const std::vector<std::vector<SynthTone>>& voices) {
+  std::size_t longest = 0;
+  for (auto& voice : voices) longest = std::max(longest, FramesOf(voice));
+  std::vector<std::int32_t> sum(longest * pcm::kChannels, 0);
+  for (auto& voice : voices) {
+    pcm::Samples rendered = Render(voice);
+    for (std::size_t i = 0; i < rendered.size(); ++i) sum[i] += rendered[i];
+  }
+  pcm::Samples out(sum.size());
+  for (std::size_t i = 0; i < sum.size(); ++i)
+    out[i] = static_cast<std::int16_t>(std::clamp<std::int32_t>(sum[i], INT16_MIN, INT16_MAX));
+  return out;
+}
+
 }  // namespace ll

@@ -43,5 +43,8 @@ void CheckTone(const SynthTone& tone, LoadContext& ctx);
 std::size_t FramesOf(const std::vector<SynthTone>& tones);
 /// The tones one after another (FramesOf frames).
 pcm::Samples Render(const std::vector<SynthTone>& tones);
+/// Tunes sounding together, each rendered as Render does and added up (clamped); as long as the
+/// longest of them.
+pcm::Samples Mix(const std::vector<std::vector<SynthTone>>& voices);
 
 }  // namespace ll

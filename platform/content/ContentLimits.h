@@ -25,7 +25,10 @@ inline constexpr std::uint32_t kMaxPictureSide = 4096;
 /// tone's times. At this length a clip takes about 100 MB.
 inline constexpr double kMaxClipSeconds = 600;
 
-/// Most tones in one synth tune.
+/// Most tones in one synth tune (and in each voice of a clip made of voices).
 inline constexpr std::size_t kMaxTones = 1000;
+
+/// Most voices sounding together in one synth clip.
+inline constexpr std::size_t kMaxVoices = 8;
 
 }  // namespace ll::limits

@@ -65,7 +65,10 @@ void DrawLabel(Painter& painter, const Text& label, const Rect& rect, Color colo
   float across = HorizontalFraction(label.alignment);
   TextStyle style;
   style.size = label.fontSize;
+  style.bold = label.bold;
   style.color = color;
+  style.outline = label.outline.width;
+  style.outlineColor = label.outline.color;
   style.wrapWidth = static_cast<int>(rect.Width());  // labels wrap inside their rectangle
   style.align = across < 0.25f ? LineAlign::Left : across > 0.75f ? LineAlign::Right : LineAlign::Center;
   painter.DrawText(label.text, style, rect, Place(across), Place(VerticalFraction(label.alignment)));

@@ -83,6 +83,9 @@ SDL_Texture* Painter::SpriteTexture(const Sprite& sprite, const Rect& rect) {
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, float degrees, bool flipX,
                          bool flipY) {
+  // A sprite faded out shows nothing: skipping it spares its texture and, turned, its rotation,
+  // which the software renderer redoes at every draw.
+  if (Byte(tint.a) == 0) return;
   SDL_Texture* texture = SpriteTexture(sprite, rect);
   if (!texture) return;
   Tint(texture, tint);

@@ -57,6 +57,28 @@ TTF_Font* TextTextures::Font(int size, bool bold) {
   return it->second;
 }
 
+namespace {
+
+// The glyphs drawn again, thickened by the outline's width, under the text: the rim shows round
+// every glyph.
+// A label wraps at the same words either way, since the rim adds the same to every line's width.
+SDL_Surface* UnderRim(TTF_Font* font, const std::string& text, SDL_Surface* glyphs, const TextStyle& style) {
+  SDL_Color color{Byte(style.outlineColor.r), Byte(style.outlineColor.g), Byte(style.outlineColor.b), 255};
+  int wrap = std::max(style.wrapWidth, 0);
+  TTF_SetFontOutline(font, style.outline);
+  SDL_Surface* rim =
+      TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, static_cast<Uint32>(wrap ? wrap + 2 * style.outline : 0));
+  TTF_SetFontOutline(font, 0);
+  if (!rim) return glyphs;
+  SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+  SDL_Rect at{style.outline, style.outline, glyphs->w, glyphs->h};
+  SDL_BlitSurface(glyphs, nullptr, rim, &at);
+  SDL_FreeSurface(glyphs);
+  return rim;
+}
+
+}  // namespace
+
 TextTextures::Rendered TextTextures::Render(std::string_view text, const TextStyle& style) {
   TTF_Font* font = Font(style.size, style.bold);
   if (!font) return {};
@@ -66,6 +88,7 @@ TextTextures::Rendered TextTextures::Render(std::string_view text, const TextSty
   SDL_Surface* surface =
       TTF_RenderUTF8_Blended_Wrapped(font, terminated.c_str(), color, static_cast<Uint32>(std::max(style.wrapWidth, 0)));
   if (!surface) return {};
+  if (style.outline > 0) surface = UnderRim(font, terminated, surface, style);
   Rendered rendered{SDL_CreateTextureFromSurface(target_, surface), surface->w, surface->h};
   SDL_FreeSurface(surface);
   if (rendered.texture) SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
@@ -74,11 +97,13 @@ TextTextures::Rendered TextTextures::Render(std::string_view text, const TextSty
 
 const TextTextures::Rendered* TextTextures::Get(std::string_view text, const TextStyle& style) {
   if (text.empty() || !problem_.empty()) return nullptr;
-  KeyView view{text, style.size, style.wrapWidth, static_cast<int>(style.align), PackRgb(style.color), style.bold};
+  KeyView view{text,          style.size,           style.wrapWidth, static_cast<int>(style.align), style.outline,
+               PackRgb(style.color), PackRgb(style.outlineColor), style.bold};
   auto it = entries_.find(view);
   if (it == entries_.end())
     it = entries_
-             .emplace(Key{std::string(text), view.size, view.wrapWidth, view.align, view.rgb, view.bold},
+             .emplace(Key{std::string(text), view.size, view.wrapWidth, view.align, view.outline, view.rgb,
+                          view.outlineRgb, view.bold},
                       Entry{Render(text, style), 0})
              .first;
   it->second.lastUsed = frame_;

@@ -29,6 +29,8 @@ struct TextStyle {
   Color color;        // its alpha is applied when drawing, not baked in
   int wrapWidth = 0;  // pixels; 0 keeps the text on its authored lines
   LineAlign align = LineAlign::Left;
+  int outline = 0;     // pixels of rim round the glyphs; 0 for none
+  Color outlineColor;  // its alpha, like the text's, is applied when drawing
 };
 
 /// Labels rendered once per distinct text and style and kept while they are drawn.
@@ -54,22 +56,22 @@ class TextTextures {
  private:
   struct Key {
     std::string text;
-    int size, wrapWidth, align;
-    std::uint32_t rgb;
+    int size, wrapWidth, align, outline;
+    std::uint32_t rgb, outlineRgb;
     bool bold;
   };
   struct KeyView {
     std::string_view text;
-    int size, wrapWidth, align;
-    std::uint32_t rgb;
+    int size, wrapWidth, align, outline;
+    std::uint32_t rgb, outlineRgb;
     bool bold;
   };
   struct KeyLess {
     using is_transparent = void;
     template <class K>
     static auto Tie(const K& k) {
-      return std::tuple<std::string_view, int, int, int, std::uint32_t, bool>(k.text, k.size, k.wrapWidth, k.align,
-                                                                               k.rgb, k.bold);
+      return std::tuple<std::string_view, int, int, int, int, std::uint32_t, std::uint32_t, bool>(
+          k.text, k.size, k.wrapWidth, k.align, k.outline, k.rgb, k.outlineRgb, k.bold);
     }
     template <class A, class B>
     bool operator()(const A& a, const B& b) const {

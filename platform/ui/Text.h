@@ -16,6 +16,17 @@ float HorizontalFraction(TextAlignment alignment);
 /// Vertical place of the text: 0 bottom, 0.5 middle, 1 top.
 float VerticalFraction(TextAlignment alignment);
 
+/// A rim of `width` pixels drawn round every glyph, so a label reads over any background.
+struct TextOutline {
+  int width = 0;
+  Color color{0, 0, 0, 1};  // its alpha is the label's: the rim fades with the text
+
+  static void Describe(Fields<TextOutline>& f) {
+    LL_FIELD(f, width).AtLeast(0).AtMost(16);
+    LL_FIELD(f, color);
+  }
+};
+
 /// A text label drawn in its object's rectangle.
 class Text : public Component, public Visual {
  public:
@@ -25,6 +36,8 @@ class Text : public Component, public Visual {
   Color color;
   TextAlignment alignment = TextAlignment::MiddleCenter;
   bool raycastTarget = false;  ///< whether presses can hit this label
+  bool bold = false;
+  TextOutline outline;
 
   static void Describe(Fields<Text>& f) {
     LL_FIELD(f, text);
@@ -32,6 +45,8 @@ class Text : public Component, public Visual {
     LL_FIELD(f, color);
     LL_FIELD(f, alignment);
     LL_FIELD(f, raycastTarget);
+    LL_FIELD(f, bold);
+    LL_FIELD(f, outline);
   }
 
   /// Shows `value`; emits the trace event `label` only when the text changes.

@@ -87,6 +87,21 @@ TEST(AudioContent, ASynthTuneIsRenderedAtLoad) {
   EXPECT_NEAR(clip->Length(), 0.875, 1e-4);
 }
 
+TEST(AudioContent, VoicesAreRenderedTogetherAtLoad) {
+  test::TempDir dir;
+  ll::ContentErrors errors;
+  auto db = test::LoadFiles(dir,
+                 {{"sounds/song.json", R"({"kind": "AudioClip", "voices": [
+                     [{"wave": "triangle", "frequency": 523.25, "duration": 0.25}, {"volume": 0, "duration": 0.5}],
+                     {"wave": "square", "frequency": 110, "duration": 1.5, "volume": 0.3},
+                     [{"wave": "noise", "duration": 0.05}]]})"}},
+                 errors);
+  ASSERT_FALSE(errors.HasErrors()) << test::Listed(errors);
+  auto* clip = db->Get<ll::AudioClip>("sounds/song");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_NEAR(clip->Length(), 1.5, 1e-4);
+}
+
 TEST(AudioContent, ATemplatedSourceNamesItsClipAndGroup) {
   test::TempDir dir;
   ll::ContentErrors errors;
@@ -150,6 +165,19 @@ TEST(AudioContent, EachBadClipOrGroupIsReportedWhereItIs) {
       {"tune item not an object", {{"a.json", Synth(R"([{"duration": 1}, 440])")}}, "/synth/1", "expected a tone"},
       {"empty tune", {{"a.json", Synth("[]")}}, "/synth", "at least one tone"},
       {"synth not an object", {{"a.json", Synth(R"("beep")")}}, "/synth", "expected a tone object or a list"},
+      {"both synth and voices", {{"a.json", R"({"kind": "AudioClip", "synth": {"duration": 1}, "voices": [{"duration": 1}]})"}},
+       "", "exactly one of"},
+      {"voices not a list", {{"a.json", R"({"kind": "AudioClip", "voices": {"duration": 1}})"}}, "/voices",
+       "expected a list of tunes"},
+      {"no voices", {{"a.json", R"({"kind": "AudioClip", "voices": []})"}}, "/voices", "expected a list of tunes"},
+      {"too many voices", {{"a.json", R"({"kind": "AudioClip", "voices": [)" + std::string(8 * 16, ' ') +
+                            R"({"duration": 1},{"duration": 1},{"duration": 1},{"duration": 1},{"duration": 1},
+                               {"duration": 1},{"duration": 1},{"duration": 1},{"duration": 1}]})"}},
+       "/voices", "at most 8 voices, this one has 9"},
+      {"bad tone in a voice", {{"a.json", R"({"kind": "AudioClip", "voices": [{"duration": 1}, [{"duration": 0}]]})"}},
+       "/voices/1/0/duration", "above 0"},
+      {"voice of ten minutes and more", {{"a.json", R"({"kind": "AudioClip", "voices": [[{"duration": 600}, {"duration": 1}]]})"}},
+       "/voices/0", "a clip lasts at most 600"},
       {"group volume out of range", {{"a.json", R"({"kind": "AudioGroup", "volume": 8})"}}, "/volume",
        "between 0 and 1"},
       {"unknown group key", {{"a.json", R"({"kind": "AudioGroup", "gain": 1})"}}, "/gain", "unknown field"},

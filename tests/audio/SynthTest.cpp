@@ -86,6 +86,22 @@ TEST(Synth, NoiseIsTheSameOnEveryRenderAndNotSilent) {
   EXPECT_GT(loud, static_cast<int>(first.size() / kChannels / 4));
 }
 
+TEST(Synth, VoicesSoundTogetherAsLongAsTheLongestAndAddUpWithoutWrapping) {
+  auto low = Tone(ll::Wave::square, 220, 0.5f), high = Tone(ll::Wave::square, 440, 0.25f);
+  low.volume = high.volume = 0.4f;
+  auto lowAlone = ll::Render({low}), highAlone = ll::Render({high});
+  auto mixed = ll::Mix({{low}, {high}});
+  ASSERT_EQ(mixed.size(), lowAlone.size());
+  for (std::size_t i : {std::size_t{10}, mixed.size() / 4 + 7, mixed.size() / 3})
+    EXPECT_EQ(mixed[i], lowAlone[i] + (i < highAlone.size() ? highAlone[i] : 0)) << i;
+  // Two full-scale voices in step clip at the sample's limits instead of wrapping round.
+  auto loud = Tone(ll::Wave::square, 220, 0.1f);
+  auto clipped = ll::Mix({{loud}, {loud}});
+  auto alone = ll::Render({loud});
+  for (std::size_t i = 0; i < alone.size(); ++i)
+    ASSERT_EQ(clipped[i], alone[i] > 0 ? INT16_MAX : alone[i] < 0 ? INT16_MIN : 0) << i;
+}
+
 TEST(Resample, APitchChangesLengthAndFrequencyTogether) {
   auto samples = ll::Render({Tone(ll::Wave::sine, 440, 1)});
   for (float pitch : {2.f, 0.5f, 1.5f}) {

@@ -48,6 +48,9 @@ std::string FixtureScene() {
       Element("Centred", 600, 1000, 400, 200, Label("MiddleCenter")),
       Element("LowerRight", 100, 1500, 400, 200, Label("LowerRight")),
       Element("Cover", 700, 1200, 80, 40, ImageOf("[1, 0, 1, 1]")),  // over the world's dot
+      Element("Outlined", 600, 1500, 400, 200,
+              R"({"type": "Text", "text": "MMM", "fontSize": 60, "bold": true, "color": [1, 1, 1, 1],
+                  "outline": {"width": 6, "color": [0, 0, 0, 1]}})"),
   };
   std::string children;
   for (auto& e : elements) children += (children.empty() ? "" : ", ") + e;
@@ -83,11 +86,11 @@ class RenderInterfaceFrame : public ::testing::Test {
   void SetUp() override { ASSERT_NE(picture_, nullptr); }
 
   static Rgb At(int x, int y) { return picture_->At(x, y); }
-  // How many pixels of the box (x0, y0)-(x1, y1) are nearly white: a label's glyphs.
-  static int Lit(int x0, int y0, int x1, int y1) {
+  // How many pixels of the box (x0, y0)-(x1, y1) are nearly `color` (white: a label's glyphs).
+  static int Lit(int x0, int y0, int x1, int y1, Rgb color = kWhite) {
     int lit = 0;
     for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) lit += test::Near(At(x, y), kWhite, 40);
+      for (int x = x0; x < x1; ++x) lit += test::Near(At(x, y), color, 40);
     return lit;
   }
 
@@ -162,6 +165,13 @@ TEST_F(RenderInterfaceFrame, LabelsSitWhereTheirAlignmentSays) {
   EXPECT_GT(Lit(300, 1500, 500, 1580), 200);
   EXPECT_EQ(Lit(100, 1500, 300, 1700), 0);
   EXPECT_EQ(Lit(100, 1620, 500, 1700), 0);
+}
+
+TEST_F(RenderInterfaceFrame, AnOutlinedLabelHasARimRoundItsGlyphs) {
+  EXPECT_GT(Lit(600, 1500, 1000, 1700), 200);  // the glyphs, centred
+  EXPECT_GT(Lit(600, 1500, 1000, 1700, kBlack), 400);  // and the rim round them
+  EXPECT_EQ(Lit(600, 1000, 1000, 1200, kBlack), 0);  // a plain label has none
+  EXPECT_EQ(Lit(600, 1500, 640, 1700, kBlack), 0);  // nor is the rim a box round the text
 }
 
 }  // namespace
