@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <nlohmann/json.hpp>
-#include <regex>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <string>
 
 #include "app/Session.h"
 #include "tests/support/RunCommand.h"
@@ -19,6 +19,16 @@
 namespace {
 
 const std::filesystem::path kSource = LASTLINE_SOURCE;
+
+/// The number written right after the first `prefix` in `text`, if there is one.
+std::optional<double> NumberAfter(const std::string& text, const std::string& prefix) {
+  const std::size_t at = text.find(prefix);
+  if (at == std::string::npos) return std::nullopt;
+  const std::size_t from = at + prefix.size();
+  const std::size_t to = text.find_first_not_of("0123456789.", from);
+  if (to == from) return std::nullopt;
+  return std::stod(text.substr(from, to == std::string::npos ? std::string::npos : to - from));
+}
 
 /// One script's run as the tool plays it: headless, past the tutorial, at its `# run:` seed.
 class ScriptedRun {
@@ -33,9 +43,7 @@ class ScriptedRun {
     std::ifstream in(options.script);
     std::stringstream text;
     text << in.rdbuf();
-    std::smatch seed;
-    std::string script = text.str();
-    if (std::regex_search(script, seed, std::regex(R"(# run: seed (\d+))"))) options.seed = std::stoull(seed[1]);
+    if (auto seed = NumberAfter(text.str(), "# run: seed ")) options.seed = static_cast<std::uint64_t>(*seed);
     session_ = lastline::Session::Open(options, err_, trace_);
   }
   bool Opened() const { return session_ != nullptr; }
@@ -96,10 +104,9 @@ class ReadmeScreenshots : public ::testing::Test {
   /// The game time at which the tool drew `name`, if it did; the tool goes on past a broken
   /// script, so each picture fails only for its own.
   static std::optional<double> Moment(const std::string& name) {
-    std::smatch at;
-    if (!std::regex_search(tool_->output, at, std::regex("/" + name + R"(\.png at ([0-9.]+) s)"))) return std::nullopt;
-    if (std::filesystem::file_size(out_->Path() / (name + ".png")) == 0) return std::nullopt;
-    return std::stod(at[1]);
+    auto at = NumberAfter(tool_->output, "/" + name + ".png at ");
+    if (!at || std::filesystem::file_size(out_->Path() / (name + ".png")) == 0) return std::nullopt;
+    return at;
   }
 
   static test::TempDir* out_;
@@ -135,12 +142,16 @@ TEST_F(ReadmeScreenshots, TheChargeShowsTheBossInASkillWithItsMarksShown) {
   ScriptedRun run("charge");
   ASSERT_TRUE(run.Opened()) << run.Problems();
   auto events = run.RunTo(*at);
-  const std::regex bossBody("[A-Za-z0-9]+/Size/Body");  // a unit's body sits under Size/Facing
+  // A boss's body is ROOT/Size/Body; a unit's sits under Size/Facing.
+  auto isBossBody = [](const std::string& object) {
+    const std::size_t slash = object.find('/');
+    return slash != std::string::npos && slash > 0 && object.compare(slash, std::string::npos, "/Size/Body") == 0;
+  };
   std::string state;
   std::map<std::string, bool> marks;
   for (auto& e : events) {
     std::string object = e.value("object", "");
-    if (e["type"] == "anim" && std::regex_match(object, bossBody)) state = e["state"];
+    if (e["type"] == "anim" && isBossBody(object)) state = e["state"];
     if (e["type"] == "active" && object.starts_with("AttackPosition/")) marks[object] = e["value"];
   }
   EXPECT_TRUE((std::set<std::string>{"Fire", "Kick", "Horizontal", "Pick", "Special"}.contains(state))) << state;
