@@ -278,7 +278,9 @@ void CheckBossAttackStates(const ll::ContentDb& db, ll::ContentErrors& errors) {
   ForEachBoss(db, [&](const BossData& boss, const ll::AssetEntry& entry) {
     auto animation = boss.VisualData.fab ? BodyAnimation(db, *boss.VisualData.fab) : std::nullopt;
     if (!animation) return;  // a body without its animator is reported where it is read
-    const auto& [controllerId, controller] = *animation;
+    // Plain names, not a structured binding: the web build's clang 14 cannot capture those in a lambda.
+    const std::string& controllerId = animation->first;
+    const ll::AnimationController* controller = animation->second;
     const std::string& controllerFile = db.Find(controllerId)->file;
     auto check = [&](ActionAnimationType type, const std::string& at) {
       const AttackAnimation* attack = AttackAnimationOf(type);

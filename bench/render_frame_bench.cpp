@@ -3,7 +3,6 @@
 // shipped game's busiest sight: every unit kind at every grade fighting in every lane.
 #include <benchmark/benchmark.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,7 +20,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "tests/support/TempContent.h"
 
 namespace {
 
@@ -87,13 +85,9 @@ BENCHMARK(FirstFrame)->Unit(benchmark::kMillisecond);
 
 // A steady frame of the shipped game in a running stage, stepped and drawn offscreen.
 void ShippedGameDrawnFrame(benchmark::State& state) {
-  lastline::Options options;
-  options.content = LASTLINE_SHIPPED_CONTENT;
-  test::TempDir data;
-  options.dataDir = data.Path();
-  std::ostringstream err, trace;
-  auto session = lastline::Session::Open(options, err, trace);
-  if (!session) return state.SkipWithError(err.str().c_str());
+  auto game = bench::OpenShippedGame(state);
+  if (!game) return;
+  auto& session = game->session;
   session->RunFor(5, 1.0 / 60);
   ll::OffscreenBackend backend;
   auto& renderer = session->World().Get<ll::Renderer>();

@@ -1,12 +1,21 @@
 # The libraries of a WebAssembly build (emscripten): the SDL family that tools/web-libs built from
 # Debian's sources, and the header-only libraries straight from the system's headers.
 set(WEB_LIBS "${CMAKE_SOURCE_DIR}/build/web-libs/prefix" CACHE PATH "Where tools/web-libs installed SDL for wasm")
-if(NOT EXISTS "${WEB_LIBS}/lib/libSDL2.a")
-  message(FATAL_ERROR "No SDL for WebAssembly in ${WEB_LIBS}: run tools/web-libs first")
-endif()
+# Dependants first: wasm-ld reads archives in order.
+set(WEB_SDL_ARCHIVES SDL2_ttf harfbuzz freetype SDL2_image SDL2_mixer SDL2)
+list(TRANSFORM WEB_SDL_ARCHIVES PREPEND "${WEB_LIBS}/lib/lib")
+list(TRANSFORM WEB_SDL_ARCHIVES APPEND ".a")
+foreach(archive ${WEB_SDL_ARCHIVES} "${WEB_LIBS}/lib/libbenchmark.a")
+  if(NOT EXISTS "${archive}")
+    message(FATAL_ERROR "No ${archive} for WebAssembly: run tools/web-libs first")
+  endif()
+endforeach()
 
 # emcc's JS optimiser needs Debian's acorn, which node from other sources does not look for.
-set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+# wasm-opt would take every core for each link: one link at a time, on four.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs BINARYEN_CORES=4)
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS web_link=1)
+set(CMAKE_JOB_POOL_LINK web_link)
 
 # Exceptions as wasm instructions: the JS-emulated kind is slower and larger.
 add_compile_options(-fwasm-exceptions)
@@ -29,10 +38,7 @@ add_library(CLI11::CLI11 ALIAS web_headers)
 
 add_library(web_sdl INTERFACE)
 target_include_directories(web_sdl SYSTEM INTERFACE "${WEB_LIBS}/include/SDL2")
-# Dependants first: wasm-ld reads archives in order.
-target_link_libraries(web_sdl INTERFACE
-  "${WEB_LIBS}/lib/libSDL2_ttf.a" "${WEB_LIBS}/lib/libfreetype.a" "${WEB_LIBS}/lib/libSDL2_image.a"
-  "${WEB_LIBS}/lib/libSDL2_mixer.a" "${WEB_LIBS}/lib/libSDL2.a")
+target_link_libraries(web_sdl INTERFACE ${WEB_SDL_ARCHIVES})
 # SDL's JS glue calls these library functions without declaring them; the file keeps CMake from
 # mangling their '$'.
 target_link_options(web_sdl INTERFACE "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/web-sdl-js-functions.json")

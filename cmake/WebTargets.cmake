@@ -9,17 +9,10 @@ set(WEB_RUNTIME_OPTIONS -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB)
 set(WEB_NODE_OPTIONS ${WEB_RUNTIME_OPTIONS} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
 target_link_options(lastline PRIVATE ${WEB_NODE_OPTIONS})
 
-set(WEB_BENCHMARK "${WEB_LIBS}/lib/libbenchmark.a")
-if(EXISTS "${WEB_BENCHMARK}")
-  file(GLOB_RECURSE TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS tests/support/*.cpp)
-  add_library(test_support STATIC ${TEST_SUPPORT_SOURCES})
-  target_link_libraries(test_support PUBLIC app_core)
-  add_executable(units_bench bench/units_bench.cpp)
-  target_include_directories(units_bench SYSTEM PRIVATE "${WEB_LIBS}/include")
-  target_link_libraries(units_bench PRIVATE test_support "${WEB_LIBS}/lib/libbenchmark_main.a" "${WEB_BENCHMARK}")
-  target_compile_definitions(units_bench PRIVATE LASTLINE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
-  target_link_options(units_bench PRIVATE ${WEB_NODE_OPTIONS})
-endif()
+add_executable(units_bench bench/units_bench.cpp)
+target_include_directories(units_bench SYSTEM PRIVATE "${WEB_LIBS}/include")
+target_link_libraries(units_bench PRIVATE test_support "${WEB_LIBS}/lib/libbenchmark_main.a" "${WEB_LIBS}/lib/libbenchmark.a")
+target_link_options(units_bench PRIVATE ${WEB_NODE_OPTIONS})
 
 # The page: build/web/page/index.html with its script, code and data (the content and the fonts),
 # served as they are. Only the browser front end lives in app/web.
@@ -38,7 +31,11 @@ target_link_options(lastline_page PRIVATE ${WEB_RUNTIME_OPTIONS} ${WEB_PAGE_FILE
   -sENVIRONMENT=web -lidbfs.js "--shell-file=${CMAKE_SOURCE_DIR}/app/web/page.html"
   # This emcc's HTML minifier fails on any page from -O2 on.
   -sMINIFY_HTML=0)
+# The data is packed at the link: an edit of the content (or a new file) links the page again.
+file(GLOB_RECURSE WEB_CONTENT_FILES CONFIGURE_DEPENDS content/*)
 set_property(TARGET lastline_page APPEND PROPERTY LINK_DEPENDS
-  "${CMAKE_SOURCE_DIR}/app/web/page.html" ${WEB_FONTS})
-add_custom_command(TARGET lastline_page POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/app/web/web-page.js" "${WEB_PAGE_DIR}/web-page.js")
+  "${CMAKE_SOURCE_DIR}/app/web/page.html" ${WEB_FONTS} ${WEB_CONTENT_FILES})
+add_custom_command(OUTPUT "${WEB_PAGE_DIR}/web-page.js"
+  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/app/web/web-page.js" "${WEB_PAGE_DIR}/web-page.js"
+  DEPENDS "${CMAKE_SOURCE_DIR}/app/web/web-page.js")
+add_custom_target(web_page_script ALL DEPENDS "${WEB_PAGE_DIR}/web-page.js")

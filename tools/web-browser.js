@@ -1,6 +1,6 @@
 // Drives Debian's headless Chromium through its DevTools pipe (no package needed): opens a page
-// of the game on a phone-shaped screen, waits for what the page prints, takes screenshots and
-// touches the screen as fingers would. Used by tools/web-test.
+// of the game on a phone-shaped screen, waits for what the page prints, takes screenshots, touches
+// the screen as fingers would and clicks it as a mouse would. Used by tools/web-test.
 //   const browser = await Browser.launch(); const page = await browser.open(url); ...
 'use strict';
 const { spawn } = require('child_process');
@@ -18,9 +18,12 @@ const FLAGS = [
 ];
 
 class Browser {
-  static async launch() {
+  /// With `gestureForSound` the page's sound waits for a gesture, as on a phone; else it may play
+  /// at once.
+  static async launch({ gestureForSound = false } = {}) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'lastline-chromium-'));
-    const child = spawn('chromium', [...FLAGS, `--user-data-dir=${profile}`, 'about:blank'],
+    const flags = gestureForSound ? FLAGS.filter((f) => !f.startsWith('--autoplay-policy')) : FLAGS;
+    const child = spawn('chromium', [...flags, `--user-data-dir=${profile}`, 'about:blank'],
                         { stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'] });
     const browser = new Browser(child, profile);
     await browser.send('Target.setDiscoverTargets', { discover: true });
@@ -60,14 +63,15 @@ class Browser {
     return new Promise((resolve, reject) => this.waiting.set(id, { resolve, reject }));
   }
 
-  /// A fresh tab of 540 × 960 CSS pixels with touch, like a phone held upright.
-  async open(url) {
+  /// A fresh tab with touch on a screen of `width` × `height` CSS pixels at `scale` device pixels
+  /// each, 540 × 960 at 1 unless told: the game's own shape, held upright.
+  async open(url, { width = 540, height = 960, scale = 1 } = {}) {
     const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' });
     const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
     const page = new Page(this, sessionId, targetId);
     await page.send('Runtime.enable');
     await page.send('Page.enable');
-    await page.send('Emulation.setDeviceMetricsOverride', { width: 540, height: 960, deviceScaleFactor: 1, mobile: true });
+    await page.resize({ width, height, scale });
     await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
     await page.send('Page.navigate', { url });
     return page;
@@ -131,6 +135,20 @@ class Page {
   touch(type, points) {
     return this.send('Input.dispatchTouchEvent', { type, touchPoints: points });
   }
+
+  /// The screen becomes `width` × `height` CSS pixels at `scale` device pixels each (a phone turned).
+  resize({ width, height, scale }) {
+    return this.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: scale, mobile: true });
+  }
+
+  /// A click of the left mouse button at a point in CSS pixels.
+  async click(x, y) {
+    for (const type of ['mousePressed', 'mouseReleased'])
+      await this.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', buttons: 1, clickCount: 1 });
+  }
+
+  /// Loads the page again, as a player coming back would; what it printed so far stays in `console`.
+  reload() { return this.send('Page.reload', { ignoreCache: false }); }
 
   evaluate(expression) {
     return this.send('Runtime.evaluate', { expression, returnByValue: true }).then((r) => r.result.value);

@@ -1,8 +1,9 @@
 // Compares two pictures of the game's canvas of any sizes with the same 9:16 shape: both are
-// brought to the smaller one's size by averaging; the mean difference of their colours (0-255)
+// brought to the smaller one's size (at most 540 × 960) by averaging; the mean difference of their colours (0-255)
 // and the share of pixels far apart (a digit drawn differently shows there) are printed and held
-// to tolerances.
-//   node tools/web-compare-png.js A.png B.png MAX_MEAN MAX_FAR_PERCENT    exit 0 when within both
+// to tolerances. With X,Y,W,H only that rectangle of B's pixels is compared (the canvas in a
+// screenshot of a page with bars).
+//   node tools/web-compare-png.js A.png B.png MAX_MEAN MAX_FAR_PERCENT [X,Y,W,H]    exit 0 when within both
 'use strict';
 const fs = require('fs');
 const zlib = require('zlib');
@@ -56,33 +57,70 @@ function readPng(file) {
   return { width, height, rgb };
 }
 
-// Box average down to width × height.
+// For each of `to` cells spread over `from` cells: the source cells it covers and by how much.
+function coverage(from, to) {
+  const cells = [];
+  for (let t = 0; t < to; ++t) {
+    const begin = t * from / to, end = (t + 1) * from / to, parts = [];
+    for (let f = Math.floor(begin); f < Math.min(from, Math.ceil(end)); ++f)
+      parts.push([f, Math.min(end, f + 1) - Math.max(begin, f)]);
+    cells.push(parts);
+  }
+  return cells;
+}
+
+// Area average down to width × height: each target pixel the mean of the source area it covers.
 function shrink(image, width, height) {
   if (image.width === width && image.height === height) return image.rgb;
-  const out = new Float64Array(width * height * 3), count = new Float64Array(width * height);
-  for (let y = 0; y < image.height; ++y) {
-    const ty = Math.min(height - 1, Math.floor(y * height / image.height));
-    for (let x = 0; x < image.width; ++x) {
-      const t = ty * width + Math.min(width - 1, Math.floor(x * width / image.width));
-      for (let c = 0; c < 3; ++c) out[t * 3 + c] += image.rgb[(y * image.width + x) * 3 + c];
-      count[t] += 1;
-    }
-  }
-  for (let t = 0; t < count.length; ++t) for (let c = 0; c < 3; ++c) out[t * 3 + c] /= count[t];
+  const columns = coverage(image.width, width), rows = coverage(image.height, height);
+  const across = new Float64Array(width * image.height * 3);  // columns averaged, rows not yet
+  for (let y = 0; y < image.height; ++y)
+    for (let x = 0; x < width; ++x)
+      for (const [from, share] of columns[x])
+        for (let c = 0; c < 3; ++c) across[(y * width + x) * 3 + c] += share * image.rgb[(y * image.width + from) * 3 + c];
+  const out = new Float64Array(width * height * 3);
+  for (let y = 0; y < height; ++y)
+    for (const [from, share] of rows[y])
+      for (let x = 0; x < width; ++x)
+        for (let c = 0; c < 3; ++c) out[(y * width + x) * 3 + c] += share * across[(from * width + x) * 3 + c];
+  const area = (image.width / width) * (image.height / height);
+  for (let i = 0; i < out.length; ++i) out[i] /= area;
   return out;
 }
 
-const [fileA, fileB, maxMean, maxFarPercent] = process.argv.slice(2);
-const a = readPng(fileA), b = readPng(fileB);
-const width = Math.min(a.width, b.width), height = Math.min(a.height, b.height);
-const pa = shrink(a, width, height), pb = shrink(b, width, height);
-let sum = 0, far = 0;
-for (let i = 0; i < pa.length; i += 3) {
-  const d = (Math.abs(pa[i] - pb[i]) + Math.abs(pa[i + 1] - pb[i + 1]) + Math.abs(pa[i + 2] - pb[i + 2])) / 3;
-  sum += d;
-  if (d > 64) ++far;
+/// The part of `image` in the rectangle [x, y, width, height] of its pixels.
+function crop(image, [x, y, width, height]) {
+  const rgb = new Float64Array(width * height * 3);
+  for (let row = 0; row < height; ++row)
+    rgb.set(image.rgb.subarray(((y + row) * image.width + x) * 3, ((y + row) * image.width + x + width) * 3), row * width * 3);
+  return { width, height, rgb };
 }
-const mean = sum / (width * height), farPercent = 100 * far / (width * height);
-console.log(`pictures compared at ${width}x${height}: mean difference ${mean.toFixed(2)} of 255 ` +
-            `(at most ${maxMean}), ${farPercent.toFixed(3)}% of pixels far apart (at most ${maxFarPercent}%)`);
-process.exit(mean <= Number(maxMean) && farPercent <= Number(maxFarPercent) ? 0 : 1);
+
+// Pictures are compared at most this large: one pixel a CSS pixel of the game's page, where text
+// drawn at two sizes of the same layout (a phone's screen, the native canvas) still looks alike.
+const LARGEST = { width: 540, height: 960 };
+
+/// How far apart two pictures are, both brought to the smaller one's size (at most LARGEST): the
+/// mean difference of their colours (0-255) and the share of pixels far apart.
+function difference(a, b) {
+  const width = Math.min(a.width, b.width, LARGEST.width), height = Math.min(a.height, b.height, LARGEST.height);
+  const pa = shrink(a, width, height), pb = shrink(b, width, height);
+  let sum = 0, far = 0;
+  for (let i = 0; i < pa.length; i += 3) {
+    const d = (Math.abs(pa[i] - pb[i]) + Math.abs(pa[i + 1] - pb[i + 1]) + Math.abs(pa[i + 2] - pb[i + 2])) / 3;
+    sum += d;
+    if (d > 64) ++far;
+  }
+  return { width, height, mean: sum / (width * height), farPercent: 100 * far / (width * height) };
+}
+
+module.exports = { readPng, crop };
+
+if (require.main === module) {
+  const [fileA, fileB, maxMean, maxFarPercent, cropB] = process.argv.slice(2);
+  const b = readPng(fileB);
+  const d = difference(readPng(fileA), cropB ? crop(b, cropB.split(',').map(Number)) : b);
+  console.log(`pictures compared at ${d.width}x${d.height}: mean difference ${d.mean.toFixed(2)} of 255 ` +
+              `(at most ${maxMean}), ${d.farPercent.toFixed(3)}% of pixels far apart (at most ${maxFarPercent}%)`);
+  process.exit(d.mean <= Number(maxMean) && d.farPercent <= Number(maxFarPercent) ? 0 : 1);
+}

@@ -2,6 +2,7 @@
 // frames to the browser, which calls Frame once per display refresh; each is the window back end's
 // RunOneFrame. Nothing blocks and nothing sleeps, so main returns at once and the game lives on in
 // the page.
+#include <GLES2/gl2.h>
 #include <emscripten.h>
 
 #include <cstring>
@@ -15,10 +16,15 @@
 #include "platform/audio/Mixer.h"
 #include "platform/render/WindowFrame.h"
 
-// The page's hook for a frame's cost (what its timing report averages).
-EM_JS(void, TellPageFrameDone, (double milliseconds), {
-  if (Module.onFrame) Module.onFrame(milliseconds);
+// The page's hook for a frame's cost (what its timing report averages): the game's own work
+// (stepping, drawing, presenting) and, when the page times frames, the time until the GPU had
+// drawn it too (-1 otherwise).
+EM_JS(void, TellPageFrameDone, (double work, double drawn), {
+  if (Module.onFrame) Module.onFrame(work, drawn);
 });
+
+// Whether the page times frames: then each one waits for the GPU, which players' frames never do.
+EM_JS(bool, PageTimesFrames, (), { return !!Module.timeFrames; });
 
 // Tells the page the game stopped after --seconds, as a window would close.
 EM_JS(void, TellPageStopped, (), {
@@ -38,6 +44,7 @@ struct BrowserGame {
   std::unique_ptr<Session> session;
   std::unique_ptr<ll::WindowFrame> frame;
   std::unique_ptr<DataSync> data;
+  bool timeFrames = false;
 };
 
 void Frame(void* arg) {
@@ -53,7 +60,15 @@ void Frame(void* arg) {
   game.session->BeforeFrame();
   if (!game.frame->RunOneFrame()) emscripten_cancel_main_loop();  // the page is going away
   game.data->AfterFrame();
-  TellPageFrameDone(emscripten_get_now() - start);
+  double work = emscripten_get_now() - start;
+  double drawn = -1;
+  if (game.timeFrames) {
+    // Reading a pixel back waits for the picture (glFinish does not, in Chromium).
+    unsigned char pixel[4];
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    drawn = emscripten_get_now() - start;
+  }
+  TellPageFrameDone(work, drawn);
 }
 
 // Options keeps --dt for headless runs; in a page it asks for fixed steps only when given.
@@ -81,6 +96,7 @@ int Start(int argc, char** argv) {
   }
   if (AskedForFixedDelta(argc, argv)) game->frame->UseFixedDelta(game->options.dt);
   game->data = std::make_unique<DataSync>(game->options.dataDir);
+  game->timeFrames = PageTimesFrames();
   // 0: at the display's own rate; false: main returns now and the frames go on.
   emscripten_set_main_loop_arg(Frame, game, 0, false);
   return 0;

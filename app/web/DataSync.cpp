@@ -2,6 +2,9 @@
 
 #include <emscripten.h>
 
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <system_error>
 
 EM_JS(void, AskPageToSaveData, (), { Module.saveData(); });
@@ -9,16 +12,19 @@ EM_JS(void, AskPageToSaveData, (), { Module.saveData(); });
 namespace lastline {
 
 namespace {
-constexpr int kFramesBetweenLooks = 30;  // a look lists the folder: not worth doing every frame
+constexpr double kMillisecondsBetweenLooks = 500;  // a look reads the folder: not worth every frame
 }
 
-DataSync::DataSync(std::filesystem::path folder) : folder_(std::move(folder)), seen_(Fingerprint()) {}
+DataSync::DataSync(std::filesystem::path folder)
+    : folder_(std::move(folder)), seen_(Fingerprint()), lastLook_(emscripten_get_now()) {}
 
 void DataSync::AfterFrame() {
-  if (++frames_ % kFramesBetweenLooks != 0) return;
-  std::string now = Fingerprint();
-  if (now == seen_) return;
-  seen_ = std::move(now);
+  double now = emscripten_get_now();
+  if (now - lastLook_ < kMillisecondsBetweenLooks) return;
+  lastLook_ = now;
+  std::string print = Fingerprint();
+  if (print == seen_) return;
+  seen_ = std::move(print);
   AskPageToSaveData();
 }
 
@@ -27,9 +33,9 @@ std::string DataSync::Fingerprint() const {
   std::error_code ec;
   for (auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
     if (!entry.is_regular_file(ec)) continue;
-    print += entry.path().filename().string();
-    print += ':' + std::to_string(entry.file_size(ec));
-    print += ':' + std::to_string(static_cast<long long>(entry.last_write_time(ec).time_since_epoch().count())) + '\n';
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::string content{std::istreambuf_iterator<char>(in), {}};
+    print += entry.path().filename().string() + ':' + std::to_string(std::hash<std::string>{}(content)) + '\n';
   }
   return print;
 }

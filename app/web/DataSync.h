@@ -9,17 +9,19 @@ namespace lastline {
 class DataSync {
  public:
   explicit DataSync(std::filesystem::path folder);
-  /// After a frame: every half second, when a file in the folder was written since the last
-  /// look, asks the page to save the folder (Module.saveData).
+  /// After a frame: at most every half second of real time (a slow frame rate saves as often),
+  /// when a file in the folder changed since the last look, asks the page to save the folder
+  /// (Module.saveData).
   void AfterFrame();
 
  private:
-  /// Names, sizes and write times of the folder's files in one string: equal when nothing changed.
+  /// Names and contents of the folder's files in one string: equal when nothing changed. The
+  /// contents, since the browser's file times count whole seconds and a rewrite keeps the size.
   std::string Fingerprint() const;
 
   std::filesystem::path folder_;
   std::string seen_;
-  int frames_ = 0;
+  double lastLook_ = 0;  // emscripten_get_now() milliseconds
 };
 
 }  // namespace lastline

@@ -66,37 +66,46 @@
   }
 
   // Browsers keep sound off until the player touches the page; SDL's own unlock misses the events
-  // some phones require, so every first gesture resumes it too.
+  // some phones require, so every gesture resumes it too until it runs. A finger going down is no
+  // gesture yet to the browser, its lifting is: a resume on the first event alone would be ignored.
   function unlockSound() {
-    const events = ['pointerdown', 'touchend', 'mousedown', 'keydown'];
+    const events = ['pointerdown', 'pointerup', 'touchend', 'mousedown', 'keydown'];
     function resume() {
       const context = Module.SDL2 && Module.SDL2.audioContext;
       if (!context) return;
-      if (context.state === 'suspended') context.resume();
-      events.forEach(function (e) { document.removeEventListener(e, resume, true); });
+      if (context.state === 'running') {
+        events.forEach(function (e) { document.removeEventListener(e, resume, true); });
+      } else {
+        context.resume();
+      }
     }
     events.forEach(function (e) { document.addEventListener(e, resume, true); });
   }
 
   // The first frame ends the loading; with ?timing the console gets the time it took and, after
-  // a warm-up, the mean work of a frame (stepping, drawing, presenting).
+  // a warm-up, the mean cost of a frame: the game's own work (stepping, drawing, presenting) and
+  // the time until the GPU had drawn the picture.
   const warmUp = 120, measured = 600;
-  let frames = 0, total = 0;
-  function onFrame(milliseconds) {
+  let frames = 0, work = 0, drawn = 0;
+  function onFrame(workMs, drawnMs) {
     if (++frames === 1) {
       show('');
       if (query.has('timing')) console.log('Last Line timing: first frame at ' + Math.round(performance.now()) + ' ms');
     }
     if (!query.has('timing') || frames <= warmUp || frames > warmUp + measured) return;
-    total += milliseconds;
+    work += workMs;
+    drawn += drawnMs;
     if (frames === warmUp + measured)
-      console.log('Last Line timing: steady frame ' + (total / measured).toFixed(3) + ' ms over ' + measured + ' frames');
+      console.log('Last Line timing: steady frame ' + (work / measured).toFixed(3) + ' ms of work, drawn by ' +
+                  (drawn / measured).toFixed(3) + ' ms, over ' + measured + ' frames of ' +
+                  canvas.width + ' x ' + canvas.height + ' pixels');
   }
 
   window.Module = Object.assign(window.Module || {}, {
     canvas: canvas,
     arguments: commandLine(),
     saveData: saveData,
+    timeFrames: query.has('timing'),
     preRun: [mountData].concat(query.has('script') ? [fetchScript] : []),
     print: function (text) { console.log(text); },
     printErr: function (text) { console.error(text); },
@@ -114,5 +123,9 @@
   });
   // The page should not answer a touch as a browser would (double-tap zoom, pull to refresh).
   canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+  // A phone may end a page it hid without a word: what was written since the last save goes now.
+  document.addEventListener('visibilitychange', function () {
+    if (document.hidden && Module.calledRun) saveData();
+  });
   unlockSound();
 })();

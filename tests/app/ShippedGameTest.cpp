@@ -21,7 +21,7 @@ std::size_t Find(const std::vector<std::string>& lines, std::size_t from, std::i
   return std::string::npos;
 }
 
-TEST(ShippedGame, AStageLostOnTimeStartsAgainTwoSecondsLater) {
+TEST(ShippedGame, AnIdlePlayerLosesTheFirstStageToTheWallAndPlaysItAgainTwoSecondsLater) {
   lastline::Options options;
   options.content = LASTLINE_SHIPPED_CONTENT;
   test::TempDir data;
@@ -31,7 +31,8 @@ TEST(ShippedGame, AStageLostOnTimeStartsAgainTwoSecondsLater) {
   std::ostringstream err, trace;
   auto session = lastline::Session::Open(options, err, trace);
   ASSERT_NE(session, nullptr) << err.str();
-  // However long the first stage is authored to last, run until just past its end and restart.
+  // However long the first stage is authored to last, the boss must break the wall before its clock runs out:
+  // a stage lost on time by a player who never touched the boss would teach nothing.
   auto* runner = session->World().FindFirst<StageRunner>();
   ASSERT_NE(runner, nullptr);
   float fightTime = runner->stageEntityData->GetData(runner->Progress().SelectStage)->FightTime;
@@ -42,16 +43,19 @@ TEST(ShippedGame, AStageLostOnTimeStartsAgainTwoSecondsLater) {
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   std::size_t music = Find(lines, 0, {R"("type":"sound")", R"("name":"IngameBGM")", R"("action":"play")"});
   std::size_t start = Find(lines, 0, {R"("message":"Game Start")"});
-  std::size_t clock = Find(lines, start, {R"("type":"label")", "Clock", std::to_string(static_cast<int>(fightTime) - 1)});
-  std::size_t clockLast = Find(lines, clock, {R"("type":"label")", "Clock", R"("text":"0")"});
-  std::size_t toast = Find(lines, clockLast, {R"("type":"label")", "Toast", R"("text":"LOSE")"});
-  std::size_t lose = Find(lines, clockLast, {R"("type":"sound")", R"("name":"Lose")"});
+  std::size_t firstLine = Find(lines, start, {R"("type":"anim")", "PlayerField/Line0", R"("state":"Collapse")"});
+  std::size_t lastLine = Find(lines, firstLine, {R"("type":"anim")", "PlayerField/Line2", R"("state":"Collapse")"});
+  std::size_t toast = Find(lines, lastLine, {R"("type":"label")", "Toast", R"("text":"LOSE")"});
+  std::size_t lose = Find(lines, lastLine, {R"("type":"sound")", R"("name":"Lose")"});
   std::size_t again = Find(lines, lose, {R"("message":"Game Start")"});
-  for (auto [what, at] : {std::pair{"music", music}, {"start", start}, {"clock", clock}, {"last second", clockLast},
-                          {"toast", toast}, {"lose sound", lose}, {"restart", again}})
+  for (auto [what, at] : {std::pair{"music", music}, {"start", start}, {"first line down", firstLine},
+                          {"last line down", lastLine}, {"toast", toast}, {"lose sound", lose}, {"restart", again}})
     ASSERT_NE(at, std::string::npos) << what;
   EXPECT_LT(music, start);
   auto timeOf = [&](std::size_t i) { return std::stod(lines[i].substr(lines[i].find("\"time\":") + 7)); };
+  EXPECT_LT(timeOf(toast) - timeOf(start), fightTime);
+  EXPECT_EQ(Find(lines, start, {R"("type":"label")", "Clock", R"("text":"0")"}), std::string::npos)
+      << "the clock ran out before the wall fell";
   EXPECT_NEAR(timeOf(again) - timeOf(lose), 2.0, 1.0 / 60 + 1e-6);
   EXPECT_EQ(runner->Progress().SelectStage, 1);  // the same stage again
 }

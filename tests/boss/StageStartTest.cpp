@@ -27,6 +27,12 @@ class BossSideOfAStage : public ::testing::Test {
     runner->bossSpawner->bossHpUI->hpText->SetText("Hp: 12");
     world.Step(0.1);  // the runner's first frame starts the stage
   }
+  int Traced(const std::string& text) const {
+    int count = 0;
+    std::istringstream lines(trace.str());
+    for (std::string line; std::getline(lines, line);) count += line.find(text) != std::string::npos;
+    return count;
+  }
   int Entered(const std::string& state) const {
     int count = 0;
     std::istringstream lines(trace.str());
@@ -67,6 +73,17 @@ TEST_F(BossSideOfAStage, ARestartBuildsTheFieldAgainAndRestartsTheWaves) {
   EXPECT_FLOAT_EQ(runner->moveWall->Position().y, -2);
   EXPECT_NEAR(runner->bossSpawner->time, 0.1, 1e-5);
   EXPECT_EQ(Entered("Phase0"), 2);
+}
+
+TEST_F(BossSideOfAStage, AnEndedStageSendsNoWaveBeforeItStartsAgain) {
+  // The fixture's wave is due at 1 s and then every 5 s; its clock runs out at 10 s, and the
+  // next start comes 2 s later: the wave due at 11 s would enter over the LOSE toast.
+  for (int i = 0; i < 118; ++i) world.Step(0.1);
+  ASSERT_EQ(Traced(R"("message":"Game End")"), 1);
+  EXPECT_EQ(Traced("번째 웨이브 시작"), 2);
+  EXPECT_FALSE(runner->bossSpawner->IsWaving);
+  for (int i = 0; i < 3; ++i) world.Step(0.1);
+  EXPECT_TRUE(runner->bossSpawner->IsWaving);  // the new start runs the clock again
 }
 
 }  // namespace
