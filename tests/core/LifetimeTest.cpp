@@ -45,8 +45,8 @@ class Mourner : public ll::Component {
 };
 
 TEST(Lifetime, RemovalTakesWhatWasDestroyedInCreationOrderAndAllThatHangsBelowIt) {
+  std::vector<std::string> gone;  // outlives the world, whose end removes the objects still there
   ll::World world;
-  std::vector<std::string> gone;
   auto make = [&](const char* name, ll::GameObject* parent = nullptr) -> ll::GameObject& {
     auto& object = world.CreateObject(name, parent);
     object.AddComponent<Mourner>().gone = &gone;
