@@ -1,6 +1,7 @@
 #include "platform/core/GameObject.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/core/World.h"
@@ -17,6 +18,14 @@ Vec3 SafeDivide(Vec3 a, Vec3 b) {
 template <class V>
 bool SameBits(const V& a, const V& b) {
   return std::memcmp(&a, &b, sizeof(V)) == 0;
+}
+
+// Whether the identity's product with q is q bit for bit: each part of it adds signed zeros to a
+// part of q, which turns only a -0 into 0 (and a NaN spreads).
+bool KeepsItsBitsUnderNoTurn(Quat q) {
+  for (float c : {q.x, q.y, q.z, q.w})
+    if (c != c || (c == 0 && std::signbit(c))) return false;
+  return true;
 }
 }  // namespace
 
@@ -61,7 +70,7 @@ void GameObject::SetLocalPosition(Vec3 p) {
 void GameObject::SetLocalRotation(Quat q) {
   if (SameBits(q, localRotation_)) return;
   localRotation_ = q;
-  MarkStale(kStaleRotation, kStalePosition | kStaleRotation);
+  MarkStale(kStaleRotation, kStalePosition | kStaleRotation | kStaleTurnsAbove);
 }
 
 void GameObject::SetLocalScale(Vec3 s) {
@@ -103,11 +112,23 @@ Vec3 GameObject::WorkOutScale() const {
 }
 
 Quat GameObject::WorkOutRotation() const {
+  // Under objects that do not turn, the walk gives back the local rotation bit for bit (an unturned
+  // parent's product changes only a negative zero or a NaN): no need to walk it again.
+  if (!(stale_ & kStaleTurnsAbove) && unturnedAbove_ && KeepsItsBitsUnderNoTurn(localRotation_)) {
+    worldRotation_ = localRotation_;
+    stale_ &= ~kStaleRotation;
+    return worldRotation_;
+  }
   if (parent_) (void)parent_->Rotation();
   Quat q = localRotation_;
-  for (auto* o = parent_; o; o = o->parent_) q = o->localRotation_ * q;
+  bool unturned = true;
+  for (auto* o = parent_; o; o = o->parent_) {
+    q = o->localRotation_ * q;
+    unturned = unturned && SameBits(o->localRotation_, Quat{});
+  }
   worldRotation_ = q;
-  stale_ &= ~kStaleRotation;
+  unturnedAbove_ = unturned;
+  stale_ &= ~(kStaleRotation | kStaleTurnsAbove);
   return q;
 }
 

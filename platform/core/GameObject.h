@@ -87,8 +87,9 @@ class GameObject {
   // The world transform's parts that must be worked out again: a change marks this object, and
   // whatever it changes below, stale. A part stale here is stale in all below it too: a part is
   // worked out only once its parent's is, so that marking may stop where it finds one stale.
-  static constexpr std::uint8_t kStalePosition = 1, kStaleRotation = 2, kStaleScale = 4;
-  static constexpr std::uint8_t kStaleAll = kStalePosition | kStaleRotation | kStaleScale;
+  // kStaleTurnsAbove: whether every object above is unturned must be found out again.
+  static constexpr std::uint8_t kStalePosition = 1, kStaleRotation = 2, kStaleScale = 4, kStaleTurnsAbove = 8;
+  static constexpr std::uint8_t kStaleAll = kStalePosition | kStaleRotation | kStaleScale | kStaleTurnsAbove;
   void MarkStale(std::uint8_t own, std::uint8_t below);
   void MarkSubtreeStale(std::uint8_t parts);
   Vec3 WorkOutPosition() const;
@@ -103,6 +104,7 @@ class GameObject {
   Vec3 localPosition_;
   Vec3 localScale_{1, 1, 1};
   mutable std::uint8_t stale_ = kStaleAll;
+  mutable bool unturnedAbove_ = false;  // no object above turns (local rotations all exactly none)
   bool active_ = true;
   bool activeInHierarchy_ = true;  // kept up to date by every switch and re-parenting
   bool destroyed_ = false;

@@ -1,6 +1,9 @@
 // Deferred destruction, presence of references, hierarchy and transforms.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -159,6 +162,11 @@ TEST(Transform, WorldPositionThroughRotatedAndScaledParents) {
   EXPECT_NEAR(child.Rotation().ZDegrees(), 135, 1e-4);
 }
 
+template <class V>
+std::array<std::uint32_t, sizeof(V) / 4> Bits(const V& v) {
+  return std::bit_cast<std::array<std::uint32_t, sizeof(V) / 4>>(v);
+}
+
 // The same chain of local transforms built afresh, whose world transform nothing has cached yet.
 ll::GameObject& Afresh(ll::World& world, const ll::GameObject& leaf) {
   std::vector<const ll::GameObject*> chain;
@@ -187,13 +195,20 @@ TEST(Transform, CachedWorldTransformsFollowEveryChangeAboveAndMatchAFreshWalk) {
     std::function<void()> apply;
   };
   const std::vector<Change> changes = {
+      {"the leaf turns, nothing above it turned", [&] { leaf.SetLocalRotation(ll::Quat::FromZDegrees(20)); }},
+      {"the leaf turns with a negative zero", [&] { leaf.SetLocalRotation({-0.f, 0, 0.5f, 0.8660254f}); }},
+      {"the leaf turns back to none", [&] { leaf.SetLocalRotation({}); }},
       {"top moves", [&] { top.SetLocalPosition({3, -1, 0}); }},
       {"top moves again", [&] { top.SetLocalPosition({4, -2, 0}); }},
       {"top turns", [&] { top.SetLocalRotation(ll::Quat::FromZDegrees(30)); }},
+      {"the leaf turns under it", [&] { leaf.SetLocalRotation(ll::Quat::FromZDegrees(-40)); }},
       {"top scales", [&] { top.SetLocalScale({2, 0.5f, 1}); }},
       {"top turns again", [&] { top.SetLocalRotation(ll::Quat::FromZDegrees(50)); }},
       {"top scales again", [&] { top.SetLocalScale({1.5f, 0.75f, 1}); }},
       {"middle turns in place", [&] { middle.Rotate(15, {0, 0, 1}); }},
+      {"top stops turning", [&] { top.SetLocalRotation({}); }},
+      {"middle stops turning", [&] { middle.SetLocalRotation({}); }},
+      {"the leaf turns, nothing above it turned any more", [&] { leaf.SetLocalRotation({-0.f, 0, 0.6f, 0.8f}); }},
       {"middle is put somewhere in the world", [&] { middle.SetPosition({1, 1, 0}); }},
       {"middle is turned in the world", [&] { middle.SetRotation(ll::Quat::FromZDegrees(-70)); }},
       {"the leaf moves itself", [&] { leaf.SetLocalPosition({-2, 3, 0}); }},
@@ -213,9 +228,11 @@ TEST(Transform, CachedWorldTransformsFollowEveryChangeAboveAndMatchAFreshWalk) {
       if (!leafOnly) (void)middle.Position(), (void)top.Position(), (void)middle.Rotation();
       change.apply();
       auto& fresh = Afresh(world, leaf);
-      EXPECT_EQ(leaf.Position(), fresh.Position()) << change.what << (leafOnly ? ", the leaf read alone" : "");
-      EXPECT_EQ(leaf.Rotation(), fresh.Rotation()) << change.what << (leafOnly ? ", the leaf read alone" : "");
-      EXPECT_EQ(leaf.WorldScale(), fresh.WorldScale()) << change.what << (leafOnly ? ", the leaf read alone" : "");
+      // Bit for bit: a cache that kept a -0 the walk makes 0 would turn a 180-degree angle around.
+      const char* how = leafOnly ? ", the leaf read alone" : "";
+      EXPECT_EQ(Bits(leaf.Position()), Bits(fresh.Position())) << change.what << how;
+      EXPECT_EQ(Bits(leaf.Rotation()), Bits(fresh.Rotation())) << change.what << how;
+      EXPECT_EQ(Bits(leaf.WorldScale()), Bits(fresh.WorldScale())) << change.what << how;
     }
 }
 
