@@ -29,7 +29,7 @@ class Component {
   virtual void Update() { noFrameStep_ = true; }
 
   GameObject& Object() const { return *object_; }
-  World& GetWorld() const;
+  World& GetWorld() const { return *world_; }  // inline: game code asks for it in every step
   template <class T>
   T* GetComponent() const;
 
@@ -46,6 +46,7 @@ class Component {
   // active; or started.
   enum class FirstStep : unsigned char { waiting, leaving, dormant, started };
   GameObject* object_ = nullptr;
+  World* world_ = nullptr;  // its object's
   std::size_t listIndex_ = 0;   // place in the world's list of components: creation order
   std::size_t frameIndex_ = 0;  // place in the world's list of per-frame steps, once started
   FirstStep firstStep_ = FirstStep::waiting;

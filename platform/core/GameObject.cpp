@@ -181,6 +181,7 @@ void GameObject::SetSiblingIndex(int index) {
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
   component->object_ = this;
+  component->world_ = world_;
   Component& ref = *component;
   components_.push_back(std::move(component));
   world_->Register(ref);
