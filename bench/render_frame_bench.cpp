@@ -60,12 +60,12 @@ struct BenchScene {
   }
 };
 
-// A steady frame: every texture made already, as in play.
+// A steady frame: every texture made already, as in play (turned copies among them, range 1).
 void SteadyFrame(benchmark::State& state) {
   BenchScene scene(state.range(0) != 0);
   auto& renderer = scene.world.Get<ll::Renderer>();
   if (auto problem = renderer.Attach(&scene.backend); !problem.empty()) return state.SkipWithError(problem.c_str());
-  renderer.RunPhase(scene.world.Time());
+  for (int i = 0; i < 2; ++i) renderer.RunPhase(scene.world.Time());  // a turned copy is made in its second frame
   long long before = bench::allocations.load();
   for (auto _ : state) renderer.RunPhase(scene.world.Time());
   state.counters["allocs/frame"] =
@@ -97,6 +97,23 @@ void ShippedGameDrawnFrame(benchmark::State& state) {
   renderer.Attach(nullptr);
 }
 BENCHMARK(ShippedGameDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The same past the tutorial: a stage in play, bought units walking up to the boss and fighting.
+void ShippedStageDrawnFrame(benchmark::State& state) {
+  auto game = bench::OpenShippedGame(state);
+  if (!game) return;
+  auto& session = *game->session;
+  for (int i = 0; i < 12; ++i) session.Script().Add(0.5 + i * 0.5, "buy " + std::to_string(i % 3));
+  session.RunFor(12, 1.0 / 60);
+  ll::OffscreenBackend backend;
+  auto& renderer = session.World().Get<ll::Renderer>();
+  if (auto problem = renderer.Attach(&backend); !problem.empty()) return state.SkipWithError(problem.c_str());
+  for (int i = 0; i < 60; ++i) session.World().Step(1.0 / 60);  // every texture made
+  for (auto _ : state) session.World().Step(1.0 / 60);
+  state.counters["objects"] = static_cast<double>(session.World().ObjectCount());
+  renderer.Attach(nullptr);
+}
+BENCHMARK(ShippedStageDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 // The busiest stage as a player who merges well makes it: a burst of every kind at every grade in
 // every lane, all in range and attacking, arrows in the air, hit flashes and numbers on the boss,

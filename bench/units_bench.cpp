@@ -5,8 +5,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Scripts/Data/EntityData.h"
+#include "Scripts/Entity/Projectile.h"
 #include "Scripts/Entity/Unit.h"
 #include "Scripts/Managers/EntityManager.h"
 #include "bench/AllocationCounter.h"
@@ -70,7 +72,8 @@ const Content& Units() {
          {"t/Enemy.json", R"({"kind": "Template", "name": "Enemy", "id": "e", "components": [
             {"type": "Dummy", "_team": "Enemy", "hp": "#e"}, {"type": "Hp"}, {"type": "CircleCollider", "radius": 2}]})"},
          {"u/bow.json", Record(R"("Projectile": "t/Shot", "ProjectileSpeed": 20)")},
-         {"u/sword.json", Record(R"("radius": 0)")}},
+         {"u/sword.json", Record(R"("radius": 0)")},
+         {"u/slowbow.json", Record(R"("Projectile": "t/Shot", "ProjectileSpeed": 5)")}},
         errors);
     if (errors.HasErrors()) throw std::runtime_error(errors.All().front().ToString());
     return content;
@@ -78,41 +81,82 @@ const Content& Units() {
   return c;
 }
 
+// A world with the registry, the line at y = 10 and one enemy beyond it.
+struct Field {
+  explicit Field(const ll::ContentDb& db) : world(7) {
+    world.SetContent(&db);
+    world.CreateObject("Registry").AddComponent<EntityManager>();
+    EntityManager::Init();
+    line = &world.CreateObject("Line");
+    line->SetPosition({0, 10, 0});
+    world.Instantiate(*db.Get<ll::ObjectTree>("t/Enemy"), {0, 20, 0}, ll::Quat{});
+  }
+  Unit& Spawn(const EntityData& data) {
+    auto& random = world.GetRandom();
+    ll::Vec3 at{random.Range(-5.f, 5.f), random.Range(8.5f, 9.5f), 0};
+    auto& unit = *world.Instantiate(*data.visualData.fab, at, ll::Quat{}).GetComponent<Unit>();
+    unit.Init(Team::Player, data, *line);
+    EntityManager::AddEntity(unit);
+    return unit;
+  }
+  ll::World world;
+  ll::GameObject* line = nullptr;
+};
+
 // `range(0)` units standing in range of the line in rows, their cycles spread over Recovery so
 // that every frame sees about the same number of attacks; measured after two seconds of warm-up.
 void AttackOneEnemy(benchmark::State& state, const char* record) {
   const auto& db = *Units().db;
-  ll::World world(7);
-  world.SetContent(&db);
-  world.CreateObject("Registry").AddComponent<EntityManager>();
-  EntityManager::Init();
-  auto& line = world.CreateObject("Line");
-  line.SetPosition({0, 10, 0});
-  world.Instantiate(*db.Get<ll::ObjectTree>("t/Enemy"), {0, 20, 0}, ll::Quat{});
+  Field field(db);
   const auto& data = *db.Get<EntityData>(record);
   auto count = static_cast<int>(state.range(0));
-  auto& random = world.GetRandom();
   for (int i = 0; i < count; ++i) {
-    ll::Vec3 at{random.Range(-5.f, 5.f), random.Range(8.5f, 9.5f), 0};
-    auto& unit = *world.Instantiate(*data.visualData.fab, at, ll::Quat{}).GetComponent<Unit>();
-    unit.Init(Team::Player, data, line);
+    auto& unit = field.Spawn(data);
     unit.attacker->IsAttacking = true;
-    unit.attacker->timer = random.Range(0.f, 1.f);
-    EntityManager::AddEntity(unit);
+    unit.attacker->timer = field.world.GetRandom().Range(0.f, 1.f);
   }
-  for (int i = 0; i < 120; ++i) world.Step(1.0 / 60);
+  for (int i = 0; i < 120; ++i) field.world.Step(1.0 / 60);
 
   long long before = bench::allocations.load();
-  for (auto _ : state) world.Step(1.0 / 60);
+  for (auto _ : state) field.world.Step(1.0 / 60);
   auto frames = static_cast<double>(state.iterations());
   state.counters["allocs/frame"] = static_cast<double>(bench::allocations.load() - before) / frames;
   state.counters["units"] = count;
+  state.counters["projectiles"] = static_cast<double>(field.world.FindAll<Projectile>().size());
 }
+
+// A wave: `range(0)` units spawn in one frame and all fall in the next, earliest first (the order
+// that costs most where leaving a list shifts the rest). Linear when time per unit stays flat.
+void Wave(benchmark::State& state) {
+  const auto& db = *Units().db;
+  Field field(db);
+  const auto& data = *db.Get<EntityData>("u/sword");
+  auto count = static_cast<std::size_t>(state.range(0));
+  std::vector<Unit*> wave;
+  for (auto _ : state) {
+    wave.clear();
+    for (std::size_t i = 0; i < count; ++i) wave.push_back(&field.Spawn(data));
+    field.world.Step(1.0 / 60);
+    for (Unit* unit : wave) {
+      EntityManager::RemoveEntity(*unit);
+      field.world.Destroy(unit->Object());
+    }
+    field.world.Step(1.0 / 60);
+  }
+  state.counters["units"] = static_cast<double>(count);
+  state.counters["time/unit"] = benchmark::Counter(static_cast<double>(count * state.iterations()),
+                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// 1,000 archers whose slow shots take two seconds to arrive: about 2,000 projectiles in flight.
+void ProjectilesInFlight(benchmark::State& state) { AttackOneEnemy(state, "u/slowbow"); }
 
 void Shots(benchmark::State& state) { AttackOneEnemy(state, "u/bow"); }
 void SingleHits(benchmark::State& state) { AttackOneEnemy(state, "u/sword"); }
 
 BENCHMARK(Shots)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SingleHits)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ProjectilesInFlight)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Wave)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "Scripts/Entity/Hurtable.h"
 #include "platform/anim/Animator.h"
 
@@ -21,4 +23,10 @@ class Entity : public Hurtable {
 
  protected:
   void SetTeam(Team team) { _team = team; }
+
+ private:
+  friend class EntityManager;
+  // The registry's number of this entity's first entry, and how many entries it has there.
+  std::uint64_t registration_ = 0;
+  int registrations_ = 0;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "Scripts/Data/TargetCondition.h"
@@ -20,15 +21,15 @@ class EntityManager : public ll::Component {
   /// Destroys every active combatant in the scene, empties the registry, marks the match running.
   static void Init();
   /// The registered combatants, in registration order; only AddEntity and RemoveEntity change it.
-  static const EntityList& Entities() { return entities; }
+  static const EntityList& Entities();
   /// Appends without a duplicate check.
   static void AddEntity(Entity& entity);
-  /// Removes the first occurrence, if any.
+  /// Removes the first occurrence, if any, in O(log n).
   static void RemoveEntity(Entity& entity);
   static bool ExistEntity(const Entity& entity);
   /// The registered combatants of every other team that can be targeted (the player's field never
   /// is), in registration order.
-  /// Warning: the list is the registry's own and changes with the next add or remove.
+  /// Warning: the list is the registry's own and changes with the next add, remove or query.
   static const EntityList& AttackableEntities(Team team);
   /// The first registered player's field, or nullptr.
   static Entity* GetPlayerField();
@@ -49,9 +50,35 @@ class EntityManager : public ll::Component {
   static void Describe(ll::Fields<EntityManager>&) {}
 
  private:
-  static void Rebuild();
-  static EntityList entities;  // registration order
+  /// Entries in registration order, each with its registration number (ascending, so that an
+  /// entry is found by binary search); one that leaves leaves a hole (an unset ref) until the holes
+  /// close up, so that leaving costs O(log n) and never reorders the rest.
+  struct Roster {
+    EntityList refs;
+    std::vector<std::uint64_t> numbers;
+    std::size_t holes = 0;
+
+    void Append(Entity& entity, std::uint64_t number);
+    /// Where the entry with that number is, or refs.size().
+    std::size_t Find(std::uint64_t number) const;
+    void Vacate(std::size_t at);
+    /// Closes the holes, keeping gone combatants too when `keepGone` (they still hold their
+    /// place in the loop); returns where `place` went.
+    std::size_t CloseUp(bool keepGone, std::size_t place = 0);
+    void Clear();
+  };
+  // Where the registry's loop stands while it runs: the place of the next entry to step, and how
+  // many entries to pass over because entries before it left (each moves the rest one place back).
+  struct Loop {
+    bool running = false;
+    std::size_t next = 0;
+    std::size_t pass = 0;
+  };
+
+  static Roster entities;  // registration order; gone combatants keep their entries
   // Per-team views of `entities`, kept in step with it so that queries allocate nothing.
-  static EntityList attackableOf_[2];
+  static Roster attackableOf_[2];
   static EntityList scratch_;
+  static std::uint64_t lastNumber_;
+  static Loop loop_;
 };

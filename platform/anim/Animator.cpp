@@ -51,6 +51,7 @@ void Animator::Enter(const AnimationState& state) {
   phase_ = 0;
   loops_ = 0;
   held_ = false;
+  if (system_) system_->SetAwake(*this, true);
   ++entries_;
   Trace& trace = GetWorld().GetTrace();
   if (trace.Enabled()) trace.Emit("anim", {{"object", Object().Path()}, {"state", state.name}});
@@ -80,6 +81,7 @@ void Animator::Advance(float scaledDelta) {
     phase_ = 1;
     if (state.nextIndex < 0) {
       held_ = true;
+      system_->SetAwake(*this, false);  // nothing to do until it plays again
       break;
     }
     ApplyTracks();  // the last frame shows, even when the next state has no tracks to cover it

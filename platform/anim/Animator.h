@@ -15,7 +15,8 @@ class Animation;
 /// frame's animation phase), fires its events on the object's components and applies its tracks.
 /// Warning: a state with an offset, rotation or scale track owns that part of the object's local
 /// transform (relative to how it stood at the creation step); put such animators on a child that
-/// nothing else moves.
+/// nothing else moves. A non-looping state that ends with no state to follow holds its last frame
+/// and the animator sleeps until it plays again: a controller swapped meanwhile shows from then on.
 class Animator : public Component {
  public:
   const AnimationController* controller = nullptr;
@@ -60,13 +61,16 @@ class Animator : public Component {
   void RefreshVisuals();
   void ApplyTracks();
 
-  Animation* system_ = nullptr;
-  const AnimationController* playing_ = nullptr;  // the controller `state_` belongs to
+  friend class Animation;
+  // What every frame's advance reads first, next to the authored fields.
   const AnimationState* state_ = nullptr;
   double phase_ = 0;  // normalised time within the current loop
+  const AnimationController* playing_ = nullptr;  // the controller `state_` belongs to
   int loops_ = 0;
   bool held_ = false;            // a non-looping state that ended with nowhere to go
   std::uint32_t entries_ = 0;    // counts state entries, so an event that plays a state is noticed
+  Animation* system_ = nullptr;
+  std::size_t place_ = 0;  // in the system's list
   Vec3 basePosition_;
   Quat baseRotation_;
   Vec3 baseScale_{1, 1, 1};

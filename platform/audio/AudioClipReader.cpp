@@ -17,8 +17,9 @@
 //           "sustain": 0.6,                           level 0..1 after the decay, default 1
 //           "release": 0.1}                           seconds of fade at the end, default 0
 //
-// A rest is a tone with volume 0. Noise ignores the frequency. Everything is decoded or rendered
-// at load into 44.1 kHz stereo 16-bit, so playing a clip never waits for a decoder.
+// A rest is a tone with volume 0. Noise ignores the frequency. A recording is decoded at load into
+// 44.1 kHz stereo 16-bit, so playing a clip never waits for a decoder; tones are rendered into the
+// same when first played (a headless run never plays them).
 #include "platform/audio/AudioClipReader.h"
 
 #include <fmt/format.h>
@@ -50,7 +51,7 @@ void ReadFile(AudioClip& clip, const nlohmann::json& value, LoadContext& ctx) {
     return ctx.Error(fmt::format("\"{}\" is not inside the content folder", relative.generic_string()));
   auto sound = DecodeSoundFile(ctx.db->Root() / relative);
   if (!sound.error.empty()) return ctx.Error(relative.generic_string() + ": " + sound.error);
-  clip.samples = std::move(sound.samples);
+  clip.SetSamples(std::move(sound.samples));
 }
 
 void ReadTone(const nlohmann::json& value, std::vector<SynthTone>& tones, LoadContext& ctx) {
@@ -94,7 +95,7 @@ bool WithinLongestClip(std::size_t frames, LoadContext& ctx) {
 void ReadSynth(AudioClip& clip, const nlohmann::json& value, LoadContext& ctx) {
   PointerStep step(ctx, "synth");
   auto tones = ReadTune(value, ctx);
-  if (tones && WithinLongestClip(FramesOf(*tones), ctx)) clip.samples = Render(*tones);
+  if (tones && WithinLongestClip(FramesOf(*tones), ctx)) clip.SetVoices({std::move(*tones)});
 }
 
 void ReadVoices(AudioClip& clip, const nlohmann::json& value, LoadContext& ctx) {
@@ -110,7 +111,7 @@ void ReadVoices(AudioClip& clip, const nlohmann::json& value, LoadContext& ctx) 
     readable = readable && tones && WithinLongestClip(FramesOf(*tones), ctx);
     if (tones) voices.push_back(std::move(*tones));
   }
-  if (readable) clip.samples = Mix(voices);
+  if (readable) clip.SetVoices(std::move(voices));
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ class DeviceAudio : public AudioBackEnd {
     auto key = std::make_pair(&clip, pitch);
     auto it = sounds_.find(key);
     if (it != sounds_.end()) return it->second.chunk;
-    Prepared sound{pitch == 1.f ? clip.samples : pcm::Resample(clip.samples, pitch)};
+    Prepared sound{pitch == 1.f ? clip.Samples() : pcm::Resample(clip.Samples(), pitch)};
     if (sound.samples.empty()) return nullptr;
     auto& stored = sounds_.emplace(key, std::move(sound)).first->second;
     stored.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(stored.samples.data()),

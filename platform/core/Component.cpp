@@ -4,8 +4,6 @@
 
 namespace ll {
 
-World& Component::GetWorld() const { return object_->GetWorld(); }
-
 RoutineHandle Component::StartRoutine(Routine routine) { return GetWorld().StartRoutine(*this, std::move(routine)); }
 
 void Component::StopRoutine(RoutineHandle handle) { GetWorld().StopRoutine(handle); }

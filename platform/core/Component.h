@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
@@ -22,10 +24,12 @@ class Component {
   /// First-frame step: once, in the first frame in which the object is active.
   virtual void Start() {}
   /// Per-frame step, while the object is active in the hierarchy.
-  virtual void Update() {}
+  /// Warning: an override never calls this one; it tells the frame the component has no step of
+  /// its own, and the frame stops visiting it.
+  virtual void Update() { noFrameStep_ = true; }
 
   GameObject& Object() const { return *object_; }
-  World& GetWorld() const;
+  World& GetWorld() const { return *world_; }  // inline: game code asks for it in every step
   template <class T>
   T* GetComponent() const;
 
@@ -37,8 +41,16 @@ class Component {
  private:
   friend class World;
   friend class GameObject;
+  // Where the component stands with its first-frame step: waiting in the world's list; still in
+  // it but leaving (its object was inactive when its turn came); out of it until its object turns
+  // active; or started.
+  enum class FirstStep : unsigned char { waiting, leaving, dormant, started };
   GameObject* object_ = nullptr;
-  bool started_ = false;
+  World* world_ = nullptr;  // its object's
+  std::size_t listIndex_ = 0;   // place in the world's list of components: creation order
+  std::size_t frameIndex_ = 0;  // place in the world's list of per-frame steps, once started
+  FirstStep firstStep_ = FirstStep::waiting;
+  bool noFrameStep_ = false;
 };
 
 }  // namespace ll

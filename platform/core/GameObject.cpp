@@ -1,6 +1,8 @@
 #include "platform/core/GameObject.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "platform/core/World.h"
 
@@ -12,26 +14,25 @@ Vec3 WorldScaleOf(const GameObject* o) { return o ? o->WorldScale() : Vec3{1, 1,
 Vec3 SafeDivide(Vec3 a, Vec3 b) {
   return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0, b.z != 0 ? a.z / b.z : 0};
 }
+// Bit for bit: writing -0 over 0 is a change, and a NaN written again is not.
+template <class V>
+bool SameBits(const V& a, const V& b) {
+  return std::memcmp(&a, &b, sizeof(V)) == 0;
+}
+
+// Whether the identity's product with q is q bit for bit: each part of it adds signed zeros to a
+// part of q, which turns only a -0 into 0 (and a NaN spreads).
+bool KeepsItsBitsUnderNoTurn(Quat q) {
+  for (float c : {q.x, q.y, q.z, q.w})
+    if (c != c || (c == 0 && std::signbit(c))) return false;
+  return true;
+}
 }  // namespace
 
 std::string GameObject::Path() const {
   std::string path = name_;
   for (auto* p = parent_; p; p = p->parent_) path = p->name_ + "/" + path;
   return path;
-}
-
-bool GameObject::ActiveInHierarchy() const {
-  if (!activityKnown_) {
-    activeInHierarchy_ = active_ && (!parent_ || parent_->ActiveInHierarchy());
-    activityKnown_ = true;
-  }
-  return activeInHierarchy_;
-}
-
-void GameObject::ForgetActivity() {
-  // Only this subtree's activity can have changed: a new unit or projectile costs the rest nothing.
-  activityKnown_ = false;
-  for (GameObject* child : children_) child->ForgetActivity();
 }
 
 void GameObject::SetActive(bool active) {
@@ -47,39 +48,101 @@ void GameObject::SetAuthored(std::string id, bool active) {
 bool GameObject::SwitchActive(bool active) {
   if (active == active_) return false;
   active_ = active;
-  ForgetActivity();
+  RefreshActivity();
   return true;
 }
 
-Vec3 GameObject::Position() const {
+void GameObject::RefreshActivity() {
+  bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // then nothing below changes either
+  activeInHierarchy_ = now;
+  if (now)
+    for (auto& c : components_) world_->AwaitStart(*c);
+  for (GameObject* child : children_) child->RefreshActivity();
+}
+
+void GameObject::SetLocalPosition(Vec3 p) {
+  if (SameBits(p, localPosition_)) return;
+  localPosition_ = p;
+  MarkStale(kStalePosition, kStalePosition);
+}
+
+void GameObject::SetLocalRotation(Quat q) {
+  if (SameBits(q, localRotation_)) return;
+  localRotation_ = q;
+  MarkStale(kStaleRotation, kStalePosition | kStaleRotation | kStaleTurnsAbove);
+}
+
+void GameObject::SetLocalScale(Vec3 s) {
+  if (SameBits(s, localScale_)) return;
+  localScale_ = s;
+  MarkStale(kStaleScale, kStalePosition | kStaleScale);
+}
+
+void GameObject::MarkStale(std::uint8_t own, std::uint8_t below) {
+  stale_ |= own;
+  for (GameObject* child : children_) child->MarkSubtreeStale(below);
+}
+
+void GameObject::MarkSubtreeStale(std::uint8_t parts) {
+  if ((stale_ & parts) == parts) return;  // so is everything below
+  stale_ |= parts;
+  for (GameObject* child : children_) child->MarkSubtreeStale(parts);
+}
+
+// Worked out leaf first through every parent, as it always was, so that cached or not the same
+// floats come out. The parent's is worked out first: a part kept here while stale above would let
+// the next change above stop marking before it got here.
+Vec3 GameObject::WorkOutPosition() const {
+  if (parent_) (void)parent_->Position();
   Vec3 p = localPosition_;
   for (auto* o = parent_; o; o = o->parent_) p = o->localRotation_ * (p * o->localScale_) + o->localPosition_;
+  worldPosition_ = p;
+  stale_ &= ~kStalePosition;
   return p;
+}
+
+Vec3 GameObject::WorkOutScale() const {
+  if (parent_) (void)parent_->WorldScale();
+  Vec3 s = localScale_;
+  for (auto* o = parent_; o; o = o->parent_) s = s * o->localScale_;
+  worldScale_ = s;
+  stale_ &= ~kStaleScale;
+  return s;
+}
+
+Quat GameObject::WorkOutRotation() const {
+  // Under objects that do not turn, the walk gives back the local rotation bit for bit (an unturned
+  // parent's product changes only a negative zero or a NaN): no need to walk it again.
+  if (!(stale_ & kStaleTurnsAbove) && unturnedAbove_ && KeepsItsBitsUnderNoTurn(localRotation_)) {
+    worldRotation_ = localRotation_;
+    stale_ &= ~kStaleRotation;
+    return worldRotation_;
+  }
+  if (parent_) (void)parent_->Rotation();
+  Quat q = localRotation_;
+  bool unturned = true;
+  for (auto* o = parent_; o; o = o->parent_) {
+    q = o->localRotation_ * q;
+    unturned = unturned && SameBits(o->localRotation_, Quat{});
+  }
+  worldRotation_ = q;
+  unturnedAbove_ = unturned;
+  stale_ &= ~(kStaleRotation | kStaleTurnsAbove);
+  return q;
 }
 
 void GameObject::SetPosition(Vec3 world) {
   if (!parent_) {
-    localPosition_ = world;
+    SetLocalPosition(world);
     return;
   }
   Vec3 relative = Conjugate(parent_->Rotation()) * (world - parent_->Position());
-  localPosition_ = SafeDivide(relative, WorldScaleOf(parent_));
-}
-
-Vec3 GameObject::WorldScale() const {
-  Vec3 s = localScale_;
-  for (auto* o = parent_; o; o = o->parent_) s = s * o->localScale_;
-  return s;
-}
-
-Quat GameObject::Rotation() const {
-  Quat q = localRotation_;
-  for (auto* o = parent_; o; o = o->parent_) q = o->localRotation_ * q;
-  return q;
+  SetLocalPosition(SafeDivide(relative, WorldScaleOf(parent_)));
 }
 
 void GameObject::SetRotation(Quat world) {
-  localRotation_ = parent_ ? Conjugate(parent_->Rotation()) * world : world;
+  SetLocalRotation(parent_ ? Conjugate(parent_->Rotation()) * world : world);
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorld) {
@@ -92,11 +155,13 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   else world_->SetRoot(*this, true);
-  ForgetActivity();
+  RefreshActivity();
+  MarkSubtreeStale(kStaleAll);
+  if (destroyed_ && !(parent_ && parent_->destroyed_)) world_->KeepDestroyed(*this);
   if (keepWorld) {
     SetPosition(position);
     SetRotation(rotation);
-    localScale_ = SafeDivide(scale, WorldScaleOf(parent_));
+    SetLocalScale(SafeDivide(scale, WorldScaleOf(parent_)));
   }
 }
 
@@ -116,6 +181,7 @@ void GameObject::SetSiblingIndex(int index) {
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
   component->object_ = this;
+  component->world_ = world_;
   Component& ref = *component;
   components_.push_back(std::move(component));
   world_->Register(ref);

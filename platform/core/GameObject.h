@@ -26,7 +26,7 @@ class GameObject {
   const std::string& AuthoredId() const { return authoredId_; }
 
   bool ActiveSelf() const { return active_; }
-  bool ActiveInHierarchy() const;
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
   /// Switches the object's own flag; a change is the trace event `active`.
   void SetActive(bool active);
   /// For the content loader building the object: its authored id and active flag. An object being
@@ -44,21 +44,23 @@ class GameObject {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
 
   Vec3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p);
   Quat LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(Quat q) { localRotation_ = q; }
+  void SetLocalRotation(Quat q);
   Vec3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
-  Vec3 Position() const;
+  void SetLocalScale(Vec3 s);
+  /// World transform, kept from the last time it was worked out until this object or one above it
+  /// moves, turns, scales or changes parent.
+  Vec3 Position() const { return stale_ & kStalePosition ? WorkOutPosition() : worldPosition_; }
   void SetPosition(Vec3 world);
-  Quat Rotation() const;
+  Quat Rotation() const { return stale_ & kStaleRotation ? WorkOutRotation() : worldRotation_; }
   /// The product of the local scales from here to the root (rotation ignored).
-  Vec3 WorldScale() const;
+  Vec3 WorldScale() const { return stale_ & kStaleScale ? WorkOutScale() : worldScale_; }
   void SetRotation(Quat world);
   /// Moves by `delta` in world space.
   void Translate(Vec3 delta) { SetPosition(Position() + delta); }
   /// Turns by `degrees` about `axis` in local space.
-  void Rotate(float degrees, Vec3 axis) { localRotation_ = localRotation_ * Quat::AngleAxis(degrees, axis); }
+  void Rotate(float degrees, Vec3 axis) { SetLocalRotation(localRotation_ * Quat::AngleAxis(degrees, axis)); }
 
   template <class T>
   T* GetComponent() const {
@@ -79,26 +81,44 @@ class GameObject {
 
  private:
   friend class World;
-  GameObject(World& world, std::string name, ObjectHandle handle) : world_(&world), name_(std::move(name)), handle_(handle) {}
+  GameObject(World& world, std::string name, ObjectHandle handle) : world_(&world), handle_(handle), name_(std::move(name)) {}
   bool SwitchActive(bool active);  // whether the flag changed
-  void ForgetActivity();
+  void RefreshActivity();
+  // The world transform's parts that must be worked out again: a change marks this object, and
+  // whatever it changes below, stale. A part stale here is stale in all below it too: a part is
+  // worked out only once its parent's is, so that marking may stop where it finds one stale.
+  // kStaleTurnsAbove: whether every object above is unturned must be found out again.
+  static constexpr std::uint8_t kStalePosition = 1, kStaleRotation = 2, kStaleScale = 4, kStaleTurnsAbove = 8;
+  static constexpr std::uint8_t kStaleAll = kStalePosition | kStaleRotation | kStaleScale | kStaleTurnsAbove;
+  void MarkStale(std::uint8_t own, std::uint8_t below);
+  void MarkSubtreeStale(std::uint8_t parts);
+  Vec3 WorkOutPosition() const;
+  Quat WorkOutRotation() const;
+  Vec3 WorkOutScale() const;
 
-  World* world_;
-  std::string name_;
-  std::string authoredId_;
-  ObjectHandle handle_;
+  // What a walk up the parents and the frame's loops read comes first, within a cache line's
+  // length; the cached world transform next. (Aligning the class to a line measured slower: the
+  // aligned allocations scatter a unit's objects.)
+  GameObject* parent_ = nullptr;
+  Quat localRotation_;
+  Vec3 localPosition_;
+  Vec3 localScale_{1, 1, 1};
+  mutable std::uint8_t stale_ = kStaleAll;
+  mutable bool unturnedAbove_ = false;  // no object above turns (local rotations all exactly none)
   bool active_ = true;
-  // ActiveInHierarchy runs for every component every frame; the answer is kept until this object's
-  // or an ancestor's active flag or parent changes, which forgets it here and below.
-  mutable bool activityKnown_ = false;
-  mutable bool activeInHierarchy_ = true;
+  bool activeInHierarchy_ = true;  // kept up to date by every switch and re-parenting
   bool destroyed_ = false;
   bool keepAcrossLoads_ = false;
-  GameObject* parent_ = nullptr;
+  mutable Quat worldRotation_;
+  mutable Vec3 worldPosition_;
+  mutable Vec3 worldScale_{1, 1, 1};
+  World* world_;
+  ObjectHandle handle_;
   std::vector<GameObject*> children_;
-  Vec3 localPosition_;
-  Quat localRotation_;
-  Vec3 localScale_{1, 1, 1};
+  std::size_t listIndex_ = 0;  // place in the world's list of objects: creation order
+  std::size_t rootIndex_ = 0;  // place in the world's list of roots, while a root
+  std::string name_;
+  std::string authoredId_;
   std::vector<std::unique_ptr<Component>> components_;
 };
 

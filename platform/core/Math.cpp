@@ -44,17 +44,4 @@ float Quat::ZDegrees() const {
   return std::atan2(2 * (w * z + x * y), 1 - 2 * (y * y + z * z)) / kDegToRad;
 }
 
-Quat operator*(Quat a, Quat b) {
-  return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
-          a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
-}
-
-Vec3 operator*(Quat q, Vec3 v) {
-  // v' = v + 2w(u×v) + 2u×(u×v), with u the vector part
-  Vec3 u{q.x, q.y, q.z};
-  auto cross = [](Vec3 a, Vec3 b) { return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; };
-  Vec3 t = cross(u, v) * 2.f;
-  return v + t * q.w + cross(u, t);
-}
-
 }  // namespace ll

@@ -38,8 +38,20 @@ struct Quat {
   [[nodiscard]] Quat Normalized() const;
   /// Angle about z in degrees, in (-180, 180].
   [[nodiscard]] float ZDegrees() const;
-  friend Quat operator*(Quat a, Quat b);
-  friend Vec3 operator*(Quat q, Vec3 v);
+  // Inline: transforms run them many times a frame.
+  friend Quat operator*(Quat a, Quat b) {
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+  }
+  friend Vec3 operator*(Quat q, Vec3 v) {
+    // v' = v + 2w(u×v) + 2u×(u×v), with u the vector part
+    Vec3 u{q.x, q.y, q.z};
+    Vec3 t = Cross(u, v) * 2.f;
+    return v + t * q.w + Cross(u, t);
+  }
+
+ private:
+  static Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 };
 
 struct Color {

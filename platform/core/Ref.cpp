@@ -11,37 +11,27 @@
 namespace ll::detail {
 
 namespace {
-struct Slots {
-  std::vector<std::uint32_t> generation;
-  std::vector<std::uint32_t> free;
-};
-Slots& TheSlots() {
-  static Slots slots;
-  return slots;
+std::vector<std::uint32_t>& FreeSlots() {
+  static std::vector<std::uint32_t> free;
+  return free;
 }
 }  // namespace
 
 ObjectHandle AllocateSlot() {
-  auto& s = TheSlots();
-  if (!s.free.empty()) {
-    std::uint32_t index = s.free.back();
-    s.free.pop_back();
-    return {index, s.generation[index]};
+  auto& free = FreeSlots();
+  if (!free.empty()) {
+    std::uint32_t index = free.back();
+    free.pop_back();
+    return {index, slotGenerations[index]};
   }
-  s.generation.push_back(1);
-  return {static_cast<std::uint32_t>(s.generation.size() - 1), 1};
+  slotGenerations.push_back(1);
+  return {static_cast<std::uint32_t>(slotGenerations.size() - 1), 1};
 }
 
 void ReleaseSlot(ObjectHandle handle) {
-  auto& s = TheSlots();
-  auto& g = s.generation[handle.index];
+  auto& g = slotGenerations[handle.index];
   if (++g == 0) g = 1;  // 0 stays reserved for "unset"
-  s.free.push_back(handle.index);
-}
-
-bool IsLive(ObjectHandle handle) {
-  auto& s = TheSlots();
-  return handle.generation != 0 && handle.index < s.generation.size() && s.generation[handle.index] == handle.generation;
+  FreeSlots().push_back(handle.index);
 }
 
 ObjectHandle HandleOf(const GameObject* object) { return object->Handle(); }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <typeinfo>
+#include <vector>
 
 namespace ll {
 
@@ -18,7 +19,13 @@ struct ObjectHandle {
 };
 
 namespace detail {
-bool IsLive(ObjectHandle handle);
+/// The current generation of every object slot, process-wide: Refs test presence here without a
+/// World. Written only by ObjectSlots.
+inline std::vector<std::uint32_t> slotGenerations;
+// Inline: every Ref read tests it.
+inline bool IsLive(ObjectHandle handle) {
+  return handle.generation != 0 && handle.index < slotGenerations.size() && slotGenerations[handle.index] == handle.generation;
+}
 ObjectHandle HandleOf(const GameObject* object);
 ObjectHandle HandleOf(const Component* component);
 [[noreturn]] void AbsentRef(const std::type_info& type);

@@ -35,11 +35,12 @@ World::~World() {
   for (auto& r : routines_) EndRoutine(r);
   routines_.clear();
   // Children go with their roots; destroy leaves first so no component outlives its object.
-  for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
+  auto& objects = objects_.Compacted();
+  for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
     detail::ReleaseSlot((*it)->handle_);
     (*it)->components_.clear();
   }
-  objects_.clear();
+  objects_.Clear();
   systems_.clear();
   gCurrent = previous_;
 }
@@ -87,35 +88,63 @@ void World::AdvanceClocks(double realDelta) {
 }
 
 void World::RunFirstFrameSteps() {
-  // Only those waiting when the phase began; anything created here starts next frame.
-  std::size_t waiting = awaitingStart_.size();
-  for (std::size_t i = 0; i < waiting; ++i) {
-    Component* c = awaitingStart_[i];
-    if (c->object_->destroyed_ || !c->object_->ActiveInHierarchy()) continue;
-    c->started_ = true;
+  // Only those waiting when the phase began (and those that wait again meanwhile, in their places);
+  // anything created here starts next frame. One whose object is inactive stops being looked at
+  // until its object turns active.
+  using FirstStep = Component::FirstStep;
+  starting_ = true;
+  startEnd_ = awaitingStart_.size();
+  for (startAt_ = 0; startAt_ < startEnd_; ++startAt_) {
+    Component* c = awaitingStart_[startAt_];
+    if (c->firstStep_ != FirstStep::waiting || c->object_->destroyed_) continue;
+    if (!c->object_->ActiveInHierarchy()) {
+      c->firstStep_ = FirstStep::leaving;
+      continue;
+    }
+    c->firstStep_ = FirstStep::started;
+    perFrame_.AddInOrder(c, [](const Component& a, const Component& b) { return a.listIndex_ < b.listIndex_; });
     c->Start();
   }
-  std::erase_if(awaitingStart_, [](Component* c) { return c->started_; });
+  starting_ = false;
+  std::erase_if(awaitingStart_, [](Component* c) {
+    if (c->firstStep_ == FirstStep::leaving) c->firstStep_ = FirstStep::dormant;
+    return c->firstStep_ != FirstStep::waiting;
+  });
+}
+
+void World::AwaitStart(Component& component) {
+  using FirstStep = Component::FirstStep;
+  if (component.firstStep_ == FirstStep::leaving) component.firstStep_ = FirstStep::waiting;  // still in the list
+  if (component.firstStep_ != FirstStep::dormant) return;
+  component.firstStep_ = FirstStep::waiting;
+  std::size_t at = awaitingStart_.size();
+  while (at > 0 && awaitingStart_[at - 1]->listIndex_ > component.listIndex_) --at;
+  awaitingStart_.insert(awaitingStart_.begin() + static_cast<std::ptrdiff_t>(at), &component);
+  if (!starting_) return;
+  if (at <= startAt_) ++startAt_;  // before the phase's place: its turn comes next frame
+  ++startEnd_;
 }
 
 void World::RunPerFrameSteps() {
-  std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && !c->object_->destroyed_ && c->object_->ActiveInHierarchy()) c->Update();
-  }
+  // Only those in the list when the phase began; anything created here steps from next frame.
+  // A component whose Update turns out to be the base's leaves the list and is never visited again.
+  perFrame_.Sweep([](Component& c) {
+    if (!c.object_->destroyed_ && c.object_->ActiveInHierarchy()) c.Update();
+    return !c.noFrameStep_;
+  });
 }
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
   auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), detail::AllocateSlot()));
   ++createdObjects_;
   GameObject& ref = *object;
-  objects_.push_back(std::move(object));
+  objects_.Add(std::move(object));
   if (parent) {  // born a child: never in the root list, so templates of many objects stay linear
     ref.parent_ = parent;
+    ref.activeInHierarchy_ = parent->activeInHierarchy_;
     parent->children_.push_back(&ref);
   } else {
-    roots_.push_back(&ref);
+    roots_.Add(&ref);
   }
   return ref;
 }
@@ -129,7 +158,7 @@ void World::Destroy(GameObject& object) {
     for (auto* child : o.children_) self(self, *child);
   };
   mark(mark, object);
-  anyDestroyed_ = true;
+  destroyed_.push_back(&object);
 }
 
 void World::KeepAcrossLoads(GameObject& object) {
@@ -139,44 +168,61 @@ void World::KeepAcrossLoads(GameObject& object) {
 }
 
 void World::SetRoot(GameObject& object, bool isRoot) {
-  if (isRoot) roots_.push_back(&object);
-  else std::erase(roots_, &object);
+  if (isRoot) roots_.Add(&object);
+  else roots_.Remove(object);
 }
 
 void World::Register(Component& component) {
-  components_.push_back(&component);
+  components_.Add(&component);
   awaitingStart_.push_back(&component);
 }
 
+// Walks only what was destroyed, never every object, so that a frame removing a few of many stays
+// cheap; the order of removal is still creation order.
 void World::RemoveDestroyedObjects() {
-  if (!anyDestroyed_) {
+  if (destroyed_.empty()) {
     ForgetEndedRoutines();
     return;
   }
-  anyDestroyed_ = false;
-  auto gone = [](Component* c) { return c->object_->destroyed_; };
-  std::erase_if(components_, gone);
-  std::erase_if(awaitingStart_, gone);
+  CollectDestroyed();
+  std::erase_if(awaitingStart_, [](Component* c) { return c->object_->destroyed_; });
   for (auto& r : routines_)
     if (r.handle && r.owner->object_->destroyed_) EndRoutine(r);
   ForgetEndedRoutines();
-  for (auto& o : objects_) {
-    if (!o->destroyed_) continue;
+  for (auto [place, o] : removing_) {
+    for (auto& c : o->components_) {
+      components_.Remove(*c);
+      if (perFrame_.Contains(*c)) perFrame_.Remove(*c);
+    }
     detail::ReleaseSlot(o->handle_);
-    if (o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o.get());
+    if (!o->parent_) roots_.Remove(*o);
+    else if (!o->parent_->destroyed_) std::erase(o->parent_->children_, o);
   }
   // Components go before their objects so their destructors may still read their object.
-  for (auto& o : objects_)
-    if (o->destroyed_) o->components_.clear();
-  std::erase_if(roots_, [](GameObject* o) { return o->destroyed_; });
-  std::erase_if(objects_, [](auto& o) { return o->destroyed_; });
+  for (auto [place, o] : removing_) o->components_.clear();
+  for (auto [place, o] : removing_) objects_.Remove(*o);
+  removing_.clear();
+}
+
+// Fills removing_ with every destroyed object, each once, in creation order.
+void World::CollectDestroyed() {
+  auto collect = [this](auto& self, GameObject& o) -> void {
+    o.destroyed_ = true;  // a child added since goes with its parent too
+    removing_.emplace_back(o.listIndex_, &o);
+    for (auto* child : o.children_) self(self, *child);
+  };
+  for (GameObject* o : destroyed_)
+    if (!o->parent_ || !o->parent_->destroyed_) collect(collect, *o);  // else the walk from above has it
+  destroyed_.clear();
+  std::sort(removing_.begin(), removing_.end());  // by place in the list of objects: creation order
+  removing_.erase(std::unique(removing_.begin(), removing_.end()), removing_.end());
 }
 
 void World::LoadRequestedScene() {
   if (pendingScene_.empty()) return;
   std::string name = std::move(pendingScene_);
   pendingScene_.clear();
-  for (auto* root : roots_)
+  for (auto* root : roots_.Compacted())
     if (!root->keepAcrossLoads_) Destroy(*root);
   RemoveDestroyedObjects();
   if (trace_.Enabled()) trace_.Emit("scene", {{"name", name}});

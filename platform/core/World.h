@@ -13,6 +13,7 @@
 
 #include "platform/core/FrameSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/HoleyList.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
@@ -59,20 +60,20 @@ class World {
   template <class T>
   std::vector<T*> FindAll() const {
     std::vector<T*> found;
-    for (auto* c : components_)
+    for (auto* c : components_.Compacted())
       if (auto* t = dynamic_cast<T*>(c); t && c->Object().ActiveInHierarchy()) found.push_back(t);
     return found;
   }
   template <class T>
   T* FindFirst() const {
-    for (auto* c : components_)
+    for (auto* c : components_.Compacted())
       if (auto* t = dynamic_cast<T*>(c); t && c->Object().ActiveInHierarchy()) return t;
     return nullptr;
   }
   /// Root objects, in the order they became roots (creation order unless re-parented).
   /// Warning: the list changes as objects are created, re-parented and removed.
-  const std::vector<GameObject*>& Roots() const { return roots_; }
-  std::size_t ObjectCount() const { return objects_.size(); }
+  const std::vector<GameObject*>& Roots() const { return roots_.Compacted(); }
+  std::size_t ObjectCount() const { return objects_.Size(); }
   /// Objects created, and destructions asked for, since the world began: what tells a frame that
   /// spawned or destroyed something from a steady one.
   std::uint64_t CreatedObjects() const { return createdObjects_; }
@@ -129,8 +130,13 @@ class World {
 
   /// Called by GameObject::Attach.
   void Register(Component& component);
+  /// Called by GameObject when the component's object turns active in the hierarchy: one that has
+  /// not had its first-frame step waits for it again, in creation order.
+  void AwaitStart(Component& component);
   /// Called by GameObject::SetParent when an object stops or starts being a root.
   void SetRoot(GameObject& object, bool isRoot);
+  /// Called by GameObject::SetParent when a destroyed object moves out from under what was destroyed.
+  void KeepDestroyed(GameObject& object) { destroyed_.push_back(&object); }
 
  private:
   struct RoutineRecord {
@@ -148,6 +154,7 @@ class World {
   void RunPerFrameSteps();
   void ResumeDueRoutines();
   void RemoveDestroyedObjects();
+  void CollectDestroyed();
   void LoadRequestedScene();
   void Resume(RoutineRecord& record);
   void EndRoutine(RoutineRecord& record);
@@ -165,11 +172,22 @@ class World {
   std::string pendingScene_;
   std::unordered_map<const void*, std::shared_ptr<void>> liveCopies_;
 
-  std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
-  std::vector<Component*> components_;                 // creation order
-  std::vector<GameObject*> roots_;
+  // Lists in creation order that objects and components leave in O(1) (roots: in the order they
+  // became roots); FindAll and Roots close their holes as they read them.
+  HoleyList<GameObject, &GameObject::listIndex_, std::unique_ptr<GameObject>> objects_;
+  mutable HoleyList<Component, &Component::listIndex_> components_;
+  mutable HoleyList<GameObject, &GameObject::rootIndex_> roots_;
+  // The started components that may have a per-frame step: each until its first call shows it
+  // has none.
+  HoleyList<Component, &Component::frameIndex_> perFrame_;
+  // Components waiting for their first-frame step whose objects are active (or were when last
+  // looked at), in creation order; and, while that phase runs, its place and end in that list.
   std::vector<Component*> awaitingStart_;
-  bool anyDestroyed_ = false;
+  std::size_t startAt_ = 0, startEnd_ = 0;
+  bool starting_ = false;
+  std::vector<GameObject*> destroyed_;  // what Destroy was called on since the last removal
+  // All that goes at the end of this frame, by place in the list of objects, in creation order.
+  std::vector<std::pair<std::size_t, GameObject*>> removing_;
   std::uint64_t createdObjects_ = 0;
   std::uint64_t destroyCalls_ = 0;
 

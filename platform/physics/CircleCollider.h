@@ -27,7 +27,9 @@ class CircleCollider : public Component {
   float WorldRadius() const;
 
  private:
+  friend class Physics2D;
   Physics2D* system_ = nullptr;
+  std::size_t place_ = 0;  // in the system's list
 };
 
 }  // namespace ll

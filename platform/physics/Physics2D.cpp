@@ -23,26 +23,27 @@ void Physics2D::UseBroadPhase(BroadPhaseKind kind) {
 }
 
 void Physics2D::Add(CircleCollider& collider) {
-  colliders_.push_back(&collider);
+  colliders_.Add(&collider);
   changed_ = true;
 }
 
 void Physics2D::Remove(CircleCollider& collider) {
-  std::erase(colliders_, &collider);
+  colliders_.Remove(collider);
   changed_ = true;
 }
 
 void Physics2D::SyncTransforms() {
-  std::size_t n = colliders_.size();
+  const auto& colliders = colliders_.Compacted();
+  std::size_t n = colliders.size();
   packed_.x.resize(n);
   packed_.y.resize(n);
   packed_.radius.resize(n);
   packed_.maxRadius = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    Vec2 center = colliders_[i]->WorldCenter();
+    Vec2 center = colliders[i]->WorldCenter();
     packed_.x[i] = center.x;
     packed_.y[i] = center.y;
-    packed_.radius[i] = colliders_[i]->WorldRadius();
+    packed_.radius[i] = colliders[i]->WorldRadius();
     packed_.maxRadius = std::max(packed_.maxRadius, packed_.radius[i]);
   }
   broadPhase_->Rebuild(packed_);
@@ -54,9 +55,10 @@ void Physics2D::SyncIfStale() {
   if (changed_ || syncedFrame_ != world_.Time().frame) SyncTransforms();
 }
 
-void Physics2D::KeepLive(std::vector<CircleCollider*>& out) const {
+void Physics2D::KeepLive(std::vector<CircleCollider*>& out) {
+  const auto& colliders = colliders_.Compacted();  // closed up already: the sync came first
   for (std::uint32_t i : hits_) {
-    CircleCollider* c = colliders_[i];
+    CircleCollider* c = colliders[i];
     if (!c->Object().IsDestroyed() && c->Object().ActiveInHierarchy()) out.push_back(c);
   }
 }

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "platform/core/FrameSystem.h"
+#include "platform/core/HoleyList.h"
 #include "platform/core/Math.h"
 #include "platform/physics/BroadPhase.h"
+#include "platform/physics/CircleCollider.h"
 
 namespace ll {
 
-class CircleCollider;
 class World;
 
 /// The structures a Physics2D can find colliders with; both give the same answers.
@@ -33,16 +34,17 @@ class Physics2D : public Subsystem {
   /// Switches the structure queries go through (the scan unless told otherwise).
   void UseBroadPhase(BroadPhaseKind kind);
 
-  /// Called by CircleCollider's creation step and destructor.
+  /// Called by CircleCollider's creation step and destructor; each leaves in O(1), the order kept.
   void Add(CircleCollider& collider);
   void Remove(CircleCollider& collider);
 
  private:
   void SyncIfStale();
-  void KeepLive(std::vector<CircleCollider*>& out) const;
+  void KeepLive(std::vector<CircleCollider*>& out);
 
   World& world_;
-  std::vector<CircleCollider*> colliders_;  // creation order; index = packed index once synced
+  // Creation order; closed up at each sync, when an index is also the packed index.
+  HoleyList<CircleCollider, &CircleCollider::place_> colliders_;
   PackedCircles packed_;
   std::unique_ptr<BroadPhase> broadPhase_;
   std::vector<std::uint32_t> hits_;

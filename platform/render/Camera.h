@@ -50,7 +50,9 @@ class Camera : public Component {
   Vec3 ScreenToWorld(Vec3 screen) const;
 
  private:
+  friend class Renderer;
   Renderer* renderer_ = nullptr;
+  std::size_t place_ = 0;  // in the renderer's list
   const Screen* screen_ = nullptr;
 };
 

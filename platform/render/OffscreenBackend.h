@@ -20,6 +20,7 @@ class OffscreenBackend : public RenderBackend {
   const std::string& Problem() const { return problem_; }
   SDL_Renderer* Target() override { return renderer_; }
   void Present() override {}
+  bool IsCanvasOnly() const override { return true; }
   /// Writes the last frame as a PNG; false (with Problem() set) when it cannot.
   bool SavePng(const std::filesystem::path& file);
 

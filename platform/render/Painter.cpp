@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -29,9 +30,43 @@ SDL_Rect ToPixels(const Rect& r) {
 
 SDL_FPoint ToSdl(Vec2 canvas) { return {canvas.x, kCanvasHeight - canvas.y}; }
 
-void Tint(SDL_Texture* texture, Color tint) {
+std::array<std::uint8_t, 4> Bytes(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+// Whole degrees: a turned copy is kept for each, and half a degree shows on no sprite.
+int WholeDegrees(float degrees) {
+  int whole = static_cast<int>(std::lround(degrees)) % 360;
+  return whole < 0 ? whole + 360 : whole;
+}
+
+// The tint, and blending only where there is something to blend: a see-through tint, or pixels
+// that are not all opaque.
+void Tint(SDL_Texture* texture, bool opaque, Color tint) {
   SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
   SDL_SetTextureAlphaMod(texture, Byte(tint.a));
+  bool blend = !opaque || Byte(tint.a) != 255;
+  SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
+void Tint(const SpriteTextures::Placed& texture, Color tint) {
+  Tint(texture.texture, texture.opaque, tint);
+  if (texture.core) Tint(texture.core, true, tint);
+}
+
+// A texture copied whole to `at`, its own size: the rows its core holds by a plain copy of the
+// core, the rest blended.
+void CopyWhole(SDL_Renderer* target, const SpriteTextures::Placed& texture, const SDL_Rect& at) {
+  if (!texture.core) {
+    SDL_RenderCopy(target, texture.texture, nullptr, &at);
+    return;
+  }
+  SDL_Rect above{0, 0, at.w, texture.coreTop}, below{0, texture.coreBottom, at.w, at.h - texture.coreBottom};
+  SDL_Rect core{at.x, at.y + texture.coreTop, at.w, texture.coreBottom - texture.coreTop};
+  for (const SDL_Rect* part : {&above, &below}) {
+    if (part->h <= 0) continue;
+    SDL_Rect to{at.x, at.y + part->y, at.w, part->h};
+    SDL_RenderCopy(target, texture.texture, part, &to);
+  }
+  SDL_RenderCopy(target, texture.core, nullptr, &core);
 }
 
 // Where the ray from the rectangle's centre at `radians` leaves the rectangle.
@@ -46,7 +81,10 @@ Vec2 EdgePoint(const Rect& r, float radians) {
 }  // namespace
 
 Painter::Painter(SDL_Renderer* target, FontFiles fonts)
-    : target_(target), sprites_(target), texts_(target, std::move(fonts)) {}
+    : target_(target), sprites_(target), texts_(target, std::move(fonts)) {
+  SDL_RendererInfo info;
+  bakeLooks_ = target && SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 void Painter::Clear(Color color) {
   SDL_SetRenderDrawColor(target_, Byte(color.r), Byte(color.g), Byte(color.b), 255);
@@ -71,32 +109,58 @@ void Painter::UseColor(Color color) {
 
 void Painter::FillRect(const Rect& rect, Color color) {
   SDL_Rect pixels = ToPixels(rect);
+  if (Byte(color.a) != 255)  // a blended fill costs a software renderer more than a blended copy
+    if (SDL_Texture* texture = LookingTexture(nullptr, pixels, {Bytes(color)}).texture) {
+      SDL_RenderCopy(target_, texture, nullptr, &pixels);
+      return;
+    }
   UseColor(color);
   SDL_RenderFillRect(target_, &pixels);
 }
 
-SDL_Texture* Painter::SpriteTexture(const Sprite& sprite, const Rect& rect) {
+SpriteTextures::Placed Painter::LookingTexture(const Sprite* sprite, const SDL_Rect& pixels, const SpriteLook& look) {
+  if (!bakeLooks_ || look.Plain()) return {};
+  if (pixels.w < 1 || pixels.h < 1 || pixels.w > kLargestTexture || pixels.h > kLargestTexture) return {};
+  return sprites_.GetLooking(sprite, pixels.w, pixels.h, look);
+}
+
+SpriteTextures::Placed Painter::SpriteTexture(const Sprite& sprite, const Rect& rect) {
   SDL_Rect pixels = ToPixels(rect);
-  if (pixels.w < 1 || pixels.h < 1 || pixels.w > kLargestTexture || pixels.h > kLargestTexture) return nullptr;
+  if (pixels.w < 1 || pixels.h < 1 || pixels.w > kLargestTexture || pixels.h > kLargestTexture) return {};
   return sprites_.Get(sprite, pixels.w, pixels.h);
+}
+
+bool Painter::Covers(const Sprite& sprite, const Rect& rect, Color tint, float degrees, const Rect& area) {
+  if (Byte(tint.a) != 255 || (bakeLooks_ ? WholeDegrees(degrees) != 0 : degrees != 0)) return false;
+  SDL_Rect pixels = ToPixels(rect), covered = ToPixels(area);
+  SDL_Rect both;
+  if (!SDL_IntersectRect(&pixels, &covered, &both) || !SDL_RectEquals(&both, &covered)) return false;
+  return SpriteTexture(sprite, rect).opaque;
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, float degrees, bool flipX,
                          bool flipY) {
-  // A sprite faded out shows nothing: skipping it spares its texture and, turned, its rotation,
-  // which the software renderer redoes at every draw.
+  // A sprite faded out shows nothing: skipping it spares its texture and, turned, its rotation.
   if (Byte(tint.a) == 0) return;
-  SDL_Texture* texture = SpriteTexture(sprite, rect);
-  if (!texture) return;
-  Tint(texture, tint);
   SDL_Rect pixels = ToPixels(rect);
+  if (bakeLooks_) {
+    SpriteLook look{Bytes(tint), WholeDegrees(degrees), flipX, flipY};
+    if (auto looking = LookingTexture(&sprite, pixels, look); looking.texture) {
+      CopyWhole(target_, looking, {pixels.x - looking.left, pixels.y - looking.top, looking.width, looking.height});
+      return;
+    }
+    degrees = static_cast<float>(look.degrees);  // this once the slow way, but turned as it will stay
+  }
+  auto texture = SpriteTexture(sprite, rect);
+  if (!texture.texture) return;
+  Tint(texture, tint);
   if (degrees == 0 && !flipX && !flipY) {
-    SDL_RenderCopy(target_, texture, nullptr, &pixels);
+    CopyWhole(target_, texture, pixels);
     return;
   }
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   // SDL turns clockwise on a y-down screen; the world turns counter-clockwise with y up.
-  SDL_RenderCopyEx(target_, texture, nullptr, &pixels, -degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyEx(target_, texture.texture, nullptr, &pixels, -degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void Painter::DrawPart(const Sprite* sprite, const Rect& full, const Rect& shown, Color tint) {
@@ -109,19 +173,24 @@ void Painter::DrawPart(const Sprite* sprite, const Rect& full, const Rect& shown
     SDL_RenderFillRect(target_, &visible);
     return;
   }
-  SDL_Texture* texture = SpriteTexture(*sprite, full);
-  if (!texture) return;
-  Tint(texture, tint);
   SDL_Rect source{visible.x - whole.x, visible.y - whole.y, visible.w, visible.h};
-  SDL_RenderCopy(target_, texture, &source, &visible);
+  if (SDL_Texture* looking = LookingTexture(sprite, whole, {Bytes(tint)}).texture) {
+    SDL_RenderCopy(target_, looking, &source, &visible);
+    return;
+  }
+  auto texture = SpriteTexture(*sprite, full);
+  if (!texture.texture) return;
+  Tint(texture, tint);
+  SDL_RenderCopy(target_, texture.texture, &source, &visible);
 }
 
 void Painter::DrawRadial(const Sprite* sprite, const Rect& rect, Color tint, float fraction, float startDegrees,
                          bool clockwise) {
   fraction = std::clamp(fraction, 0.f, 1.f);
   if (fraction <= 0 || rect.Width() <= 0 || rect.Height() <= 0) return;
-  SDL_Texture* texture = sprite ? SpriteTexture(*sprite, rect) : nullptr;
+  SDL_Texture* texture = sprite ? SpriteTexture(*sprite, rect).texture : nullptr;
   if (sprite && !texture) return;
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);  // the slice's edges blend
 
   // The slice's outline: centre, then the edge at the start, every corner passed, the edge at the end.
   const float start = startDegrees * kPi / 180;

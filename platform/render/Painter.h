@@ -8,6 +8,7 @@
 #include "platform/render/TextTextures.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
 
 namespace ll {
 
@@ -34,6 +35,8 @@ class Painter {
   /// The sprite stretched over `rect`, tinted, turned `degrees` counter-clockwise about its centre.
   void DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, float degrees = 0, bool flipX = false,
                   bool flipY = false);
+  /// Whether drawing the sprite so would leave every pixel of `area` opaque, hiding what lies below.
+  bool Covers(const Sprite& sprite, const Rect& rect, Color tint, float degrees, const Rect& area);
   /// Only the `shown` part of a sprite (or plain colour, when sprite is null) laid over `full`.
   void DrawPart(const Sprite* sprite, const Rect& full, const Rect& shown, Color tint);
   /// A pie slice of a sprite (or plain colour) over `rect`: `fraction` of a full turn from
@@ -48,11 +51,16 @@ class Painter {
   void EndFrame();
 
  private:
-  SDL_Texture* SpriteTexture(const Sprite& sprite, const Rect& rect);
+  SpriteTextures::Placed SpriteTexture(const Sprite& sprite, const Rect& rect);
+  /// The sprite (or a plain rectangle) with the look worked in, where the target copies pixels in
+  /// software and the look has stood since the last frame. Else its texture is nullptr.
+  SpriteTextures::Placed LookingTexture(const Sprite* sprite, const SDL_Rect& pixels, const SpriteLook& look);
   /// Sets the colour (and the blending it needs) of the fills that follow.
   void UseColor(Color color);
 
   SDL_Renderer* target_;
+  // A software renderer tints and turns every pixel of every copy; a GPU does it for nothing.
+  bool bakeLooks_ = false;
   SpriteTextures sprites_;
   TextTextures texts_;
 };

@@ -62,7 +62,9 @@ class ParticleSystem : public Component {
   /// Moves the particles on by `seconds` and retires the dead ones.
   void Advance(float seconds);
 
+  friend class Renderer;
   Renderer* renderer_ = nullptr;
+  std::size_t place_ = 0;  // in the renderer's list
   std::vector<Particle> particles_;
   int bursts_ = 0;
 };

@@ -15,6 +15,8 @@ class RenderBackend {
   /// Shows the canvas in that part of the target (fractions, origin bottom left) from the next
   /// drawing on; the rest stays black. A target that is the canvas itself ignores it.
   virtual void ShowCanvasIn(const NormalizedRect& /*area*/) {}
+  /// Whether the target is the canvas and nothing around it: no letter-box bars to clear.
+  virtual bool IsCanvasOnly() const { return false; }
   /// Shows the finished frame.
   virtual void Present() = 0;
 };

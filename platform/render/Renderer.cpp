@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Canvas.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Painter.h"
@@ -29,31 +30,46 @@ std::string Renderer::Attach(RenderBackend* backend) {
 
 std::string Renderer::DrawOnce(RenderBackend& target) {
   if (&target == backend_) {
-    Draw(*painter_);
+    Draw(*painter_, target.IsCanvasOnly());
     return {};
   }
   Painter painter(target.Target(), fonts_);
   if (!painter.Problem().empty()) return painter.Problem();
-  Draw(painter);
+  Draw(painter, target.IsCanvasOnly());
   return {};
 }
 
 void Renderer::RunPhase(const FrameTime&) {
   if (!backend_) return;
   backend_->ShowCanvasIn(world_.Get<Screen>().CanvasArea());  // as this frame's game left the screen
-  Draw(*painter_);
+  Draw(*painter_, backend_->IsCanvasOnly());
   backend_->Present();
 }
 
-void Renderer::Draw(Painter& painter) {
+namespace {
+bool CoversTheCanvas(const Camera& camera) {
+  Rect view = camera.PixelViewport();
+  return view.min.x <= 0 && view.min.y <= 0 && view.max.x >= kCanvasWidth && view.max.y >= kCanvasHeight;
+}
+}  // namespace
+
+void Renderer::Draw(Painter& painter, bool canvasOnly) {
+  const auto& sprites = sprites_.Compacted();
   drawOrder_.clear();
-  for (std::size_t i = 0; i < sprites_.size(); ++i)
-    if (sprites_[i]->Object().ActiveInHierarchy()) drawOrder_.emplace_back(sprites_[i]->sortingOrder, i);
+  for (std::size_t i = 0; i < sprites.size(); ++i)
+    if (sprites[i]->Object().ActiveInHierarchy()) drawOrder_.emplace_back(sprites[i]->sortingOrder, i);
   std::sort(drawOrder_.begin(), drawOrder_.end());  // the index breaks ties in creation order
 
-  painter.Clear({0, 0, 0, 1});  // what no camera covers stays black
-  for (auto* camera : cameras_)
-    if (camera->Object().ActiveInHierarchy()) DrawCameraView(painter, *camera, sprites_, drawOrder_, particles_);
+  // What no camera covers stays black; a camera's opaque background over the whole canvas leaves
+  // nothing of the clear to see.
+  const auto& cameras = cameras_.Compacted();
+  bool covered = canvasOnly && std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) {
+    return c->Object().ActiveInHierarchy() && CoversTheCanvas(*c);
+  });
+  if (!covered) painter.Clear({0, 0, 0, 1});
+  for (auto* camera : cameras)
+    if (camera->Object().ActiveInHierarchy())
+      DrawCameraView(painter, *camera, sprites, drawOrder_, particles_.Compacted());
   interface_.Draw(painter, world_);
   painter.EndFrame();
 }

@@ -4,15 +4,16 @@
 #include <vector>
 
 #include "platform/core/FrameSystem.h"
+#include "platform/core/HoleyList.h"
+#include "platform/render/Camera.h"
 #include "platform/render/InterfacePass.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextTextures.h"
 
 namespace ll {
 
 class World;
-class Camera;
-class SpriteRenderer;
-class ParticleSystem;
 class RenderBackend;
 class Painter;
 
@@ -37,24 +38,27 @@ class Renderer : public FrameSystem {
   /// Draws and presents the frame when a back end is attached.
   void RunPhase(const FrameTime&) override;
 
-  /// The drawn components announce themselves in their creation step and leave in their destructor.
-  void Add(SpriteRenderer& sprite) { sprites_.push_back(&sprite); }
-  void Remove(SpriteRenderer& sprite) { std::erase(sprites_, &sprite); }
-  void Add(Camera& camera) { cameras_.push_back(&camera); }
-  void Remove(Camera& camera) { std::erase(cameras_, &camera); }
-  void Add(ParticleSystem& particles) { particles_.push_back(&particles); }
-  void Remove(ParticleSystem& particles) { std::erase(particles_, &particles); }
+  /// The drawn components announce themselves in their creation step and leave in their
+  /// destructor, in O(1) with the order kept.
+  void Add(SpriteRenderer& sprite) { sprites_.Add(&sprite); }
+  void Remove(SpriteRenderer& sprite) { sprites_.Remove(sprite); }
+  void Add(Camera& camera) { cameras_.Add(&camera); }
+  void Remove(Camera& camera) { cameras_.Remove(camera); }
+  void Add(ParticleSystem& particles) { particles_.Add(&particles); }
+  void Remove(ParticleSystem& particles) { particles_.Remove(particles); }
 
  private:
-  void Draw(Painter& painter);
+  /// `canvasOnly`: the target has no letter-box around the canvas (RenderBackend::IsCanvasOnly).
+  void Draw(Painter& painter, bool canvasOnly);
 
   World& world_;
   FontFiles fonts_;
   RenderBackend* backend_ = nullptr;
   std::unique_ptr<Painter> painter_;  // made for backend_, keeps its textures between frames
-  std::vector<SpriteRenderer*> sprites_;  // creation order
-  std::vector<Camera*> cameras_;
-  std::vector<ParticleSystem*> particles_;
+  // Creation order, closed up as each frame reads them.
+  HoleyList<SpriteRenderer, &SpriteRenderer::place_> sprites_;
+  HoleyList<Camera, &Camera::place_> cameras_;
+  HoleyList<ParticleSystem, &ParticleSystem::place_> particles_;
   std::vector<std::pair<int, std::size_t>> drawOrder_;  // reused every frame
   InterfacePass interface_;
 };

@@ -40,7 +40,9 @@ class SpriteRenderer : public Component, public Visual {
   Vec2 BaseSize() const;
 
  private:
+  friend class Renderer;
   Renderer* renderer_ = nullptr;
+  std::size_t place_ = 0;  // in the renderer's list
   float animatedAlpha_ = 1;
 };
 

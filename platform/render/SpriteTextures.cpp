@@ -2,8 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <functional>
+#include <vector>
 
+#include "platform/sprite/BitmapAlpha.h"
 #include "platform/sprite/Sprite.h"
 
 namespace ll {
@@ -13,33 +18,127 @@ namespace {
 constexpr std::int64_t kKeepFrames = 120;
 }  // namespace
 
-SDL_Texture* MakeTexture(SDL_Renderer* target, const Bitmap& bitmap) {
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.rgba.data()), bitmap.width, bitmap.height, 32,
-                                         bitmap.width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) return nullptr;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(target, surface);
-  SDL_FreeSurface(surface);
-  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+namespace {
+// Rows of a picture as a texture of that format, or null.
+SDL_Texture* Upload(SDL_Renderer* target, const Bitmap& bitmap, int firstRow, int rows, Uint32 format) {
+  SDL_Texture* texture = SDL_CreateTexture(target, format, SDL_TEXTUREACCESS_STATIC, bitmap.width, rows);
+  if (!texture) return nullptr;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(bitmap.width) * rows * 4);
+  const int pitch = bitmap.width * 4;
+  if (SDL_ConvertPixels(bitmap.width, rows, SDL_PIXELFORMAT_RGBA32, bitmap.rgba.data() + static_cast<std::size_t>(firstRow) * pitch,
+                        pitch, format, pixels.data(), pitch) != 0 ||
+      SDL_UpdateTexture(texture, nullptr, pixels.data(), pitch) != 0) {
+    SDL_DestroyTexture(texture);
+    return nullptr;
+  }
   return texture;
 }
 
+// Fewer opaque rows than this are not worth a copy of their own.
+constexpr int kLeastCoreRows = 8;
+}  // namespace
+
+// In the targets' channel order, so that the software renderer blends a copy on its fast path (in
+// any other order it goes channel by channel); what has nothing to blend is made without alpha,
+// the targets' very format, which it copies row by row.
+SpriteTextures::Placed MakeTexture(SDL_Renderer* target, const Bitmap& bitmap) {
+  const bool opaque = IsOpaque(bitmap);
+  SDL_Texture* texture = Upload(target, bitmap, 0, bitmap.height,
+                                opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);
+  if (!texture) return {};
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SpriteTextures::Placed placed{texture, 0, 0, bitmap.width, bitmap.height, opaque};
+  if (RowSpan rows = OpaqueRows(bitmap); !opaque && rows.last - rows.first >= std::max(kLeastCoreRows, bitmap.height / 4)) {
+    placed.core = Upload(target, bitmap, rows.first, rows.last - rows.first, SDL_PIXELFORMAT_RGB888);
+    placed.coreTop = rows.first;
+    placed.coreBottom = placed.core ? rows.last : rows.first;
+  }
+  return placed;
+}
+
+void Destroy(const SpriteTextures::Placed& placed) {
+  if (placed.texture) SDL_DestroyTexture(placed.texture);
+  if (placed.core) SDL_DestroyTexture(placed.core);
+}
+
 std::size_t SpriteTextures::KeyHash::operator()(const Key& k) const {
+  std::uint32_t tint = 0;
+  for (std::uint8_t byte : k.look.tint) tint = tint << 8 | byte;
   return std::hash<const void*>()(k.sprite) ^ (static_cast<std::size_t>(k.width) * 73856093u) ^
-         (static_cast<std::size_t>(k.height) * 19349663u);
+         (static_cast<std::size_t>(k.height) * 19349663u) ^ (static_cast<std::size_t>(tint) * 83492791u) ^
+         (static_cast<std::size_t>(k.look.degrees * 4 + k.look.flipX * 2 + k.look.flipY) * 2654435761u);
 }
 
 SpriteTextures::~SpriteTextures() {
-  for (auto& [key, entry] : entries_)
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
+  for (auto& [key, entry] : entries_) Destroy(entry.placed);
 }
 
-SDL_Texture* SpriteTextures::Get(const Sprite& sprite, int width, int height) {
-  Key key{&sprite, width, height};
+SpriteTextures::Placed SpriteTextures::Get(const Sprite& sprite, int width, int height) {
+  Key key{&sprite, width, height, {}};
   auto it = entries_.find(key);
-  if (it == entries_.end()) it = entries_.emplace(key, Entry{MakeTexture(target_, sprite.Rasterise(width, height)), 0}).first;
+  if (it == entries_.end()) it = entries_.emplace(key, Entry{MakeTexture(target_, sprite.Rasterise(width, height))}).first;
   it->second.lastUsed = frame_;
-  return it->second.texture;
+  return it->second.placed;
+}
+
+SpriteTextures::Placed SpriteTextures::GetLooking(const Sprite* sprite, int width, int height, const SpriteLook& look) {
+  auto [it, added] = entries_.try_emplace(Key{sprite, width, height, look}, Entry{{}, frame_});
+  Entry& entry = it->second;
+  if (!added && !entry.made && entry.lastUsed == frame_ - 1) {
+    entry.made = true;
+    entry.placed = Make(sprite, width, height, look);
+  }
+  entry.lastUsed = frame_;
+  return entry.placed;
+}
+
+SpriteTextures::Placed SpriteTextures::Make(const Sprite* sprite, int width, int height, const SpriteLook& look) {
+  Bitmap pixels = sprite ? sprite->Rasterise(width, height) : Bitmap(width, height);
+  if (!sprite) std::fill(pixels.rgba.begin(), pixels.rgba.end(), std::uint8_t{255});
+  const bool turned = look.degrees != 0 || look.flipX || look.flipY;
+  const std::uint8_t alpha = look.tint[3];
+  TintBitmap(pixels, {look.tint[0], look.tint[1], look.tint[2], 255});
+  if (!turned && alpha != 255 && IsOpaque(pixels)) {
+    // An opaque picture faded as a whole: the renderer blends a fade over a whole copy at twice
+    // the speed of pixels that each carry their own alpha.
+    Placed faded = MakeTexture(target_, pixels);
+    if (faded.texture) {
+      SDL_SetTextureAlphaMod(faded.texture, alpha);
+      SDL_SetTextureBlendMode(faded.texture, SDL_BLENDMODE_BLEND);
+      faded.opaque = false;
+    }
+    return faded;  // all opaque: no core
+  }
+  TintBitmap(pixels, {255, 255, 255, alpha});
+  Placed flat = MakeTexture(target_, pixels);
+  if (!flat.texture || !turned) return flat;
+  // (A turned picture has no rows opaque from edge to edge: no core.)
+  // Turned and mirrored onto a transparent picture by the same copy that would turn it on the
+  // screen, so that the pixels come out as they would there: the picture holds the turned
+  // rectangle with two pixels to spare all round for the copy's rounding.
+  const double radians = look.degrees * std::numbers::pi / 180;
+  const double c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
+  const int turnedWidth = static_cast<int>(std::ceil(width * c + height * s)) + 4;
+  const int turnedHeight = static_cast<int>(std::ceil(width * s + height * c)) + 4;
+  Placed placed{SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, turnedWidth, turnedHeight),
+                (turnedWidth - width) / 2, (turnedHeight - height) / 2, turnedWidth, turnedHeight};
+  SDL_Texture* screen = SDL_GetRenderTarget(target_);
+  if (placed.texture && SDL_SetRenderTarget(target_, placed.texture) == 0) {
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 0);
+    SDL_RenderClear(target_);
+    SDL_SetTextureBlendMode(flat.texture, SDL_BLENDMODE_NONE);  // its pixels as they are, alpha and all
+    SDL_Rect at{placed.left, placed.top, width, height};
+    int flip = (look.flipX ? SDL_FLIP_HORIZONTAL : 0) | (look.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyEx(target_, flat.texture, nullptr, &at, -look.degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetRenderTarget(target_, screen);
+    SDL_SetTextureBlendMode(placed.texture, SDL_BLENDMODE_BLEND);
+  } else if (placed.texture) {
+    SDL_DestroyTexture(placed.texture);
+    placed.texture = nullptr;
+  }
+  Destroy(flat);
+  return placed;
 }
 
 void SpriteTextures::EndFrame() {
@@ -47,7 +146,7 @@ void SpriteTextures::EndFrame() {
   if (frame_ % kKeepFrames != 0) return;
   std::erase_if(entries_, [this](auto& item) {
     if (frame_ - item.second.lastUsed < kKeepFrames) return false;
-    if (item.second.texture) SDL_DestroyTexture(item.second.texture);
+    Destroy(item.second.placed);
     return true;
   });
 }

@@ -20,18 +20,29 @@ bool MayShow(Vec2 centre, float width, float height, const Rect& view) {
          centre.y - reach <= view.max.y;
 }
 
-void DrawSprite(Painter& painter, const Camera& camera, const Rect& view, const SpriteRenderer& drawn) {
-  if (!drawn.sprite) return;
+// Where a sprite lands on the screen, and how; `shows` is false for one that cannot be seen.
+struct Placement {
+  bool shows = false;
+  Rect rect;
+  float degrees = 0;
+  bool flipX = false, flipY = false;
+};
+
+Placement Place(const Camera& camera, const Rect& view, const SpriteRenderer& drawn) {
+  if (!drawn.sprite) return {};
   const GameObject& object = drawn.Object();
   Vec3 scale = object.WorldScale();
   Vec2 size = drawn.BaseSize();
   float pixels = camera.PixelsPerUnit();
   float width = size.x * std::abs(scale.x) * pixels, height = size.y * std::abs(scale.y) * pixels;
   Vec3 centre = camera.WorldToScreen(object.Position());
-  if (!MayShow(centre.XY(), width, height, view)) return;
+  if (!MayShow(centre.XY(), width, height, view)) return {};
   Vec2 half{width / 2, height / 2};
-  painter.DrawSprite(*drawn.sprite, {centre.XY() - half, centre.XY() + half}, drawn.DrawnColor(),
-                     object.Rotation().ZDegrees(), scale.x < 0, scale.y < 0);
+  return {true, {centre.XY() - half, centre.XY() + half}, object.Rotation().ZDegrees(), scale.x < 0, scale.y < 0};
+}
+
+void DrawSprite(Painter& painter, const SpriteRenderer& drawn, const Placement& at) {
+  if (at.shows) painter.DrawSprite(*drawn.sprite, at.rect, drawn.DrawnColor(), at.degrees, at.flipX, at.flipY);
 }
 
 void DrawParticles(Painter& painter, const Camera& camera, const Rect& view, const ParticleSystem& system) {
@@ -51,10 +62,27 @@ void DrawCameraView(Painter& painter, const Camera& camera, const std::vector<Sp
                     const std::vector<std::pair<int, std::size_t>>& order, const std::vector<ParticleSystem*>& particles) {
   Rect view = camera.PixelViewport();
   painter.Clip(&view);
-  Color background = camera.backgroundColor;
-  background.a = 1;
-  painter.FillRect(view, background);
-  for (auto& [sortingOrder, index] : order) DrawSprite(painter, camera, view, *sprites[index]);
+  // What an opaque sprite over the whole view hides (the background, sprites below it) is not
+  // drawn: a battlefield picture under everything would otherwise cost a full blended copy more.
+  std::size_t first = order.size();
+  for (std::size_t i = order.size(); i-- > 0;) {
+    const SpriteRenderer& drawn = *sprites[order[i].second];
+    Placement at = Place(camera, view, drawn);
+    if (at.shows && painter.Covers(*drawn.sprite, at.rect, drawn.DrawnColor(), at.degrees, view)) {
+      first = i;
+      break;
+    }
+  }
+  if (first == order.size()) {
+    Color background = camera.backgroundColor;
+    background.a = 1;
+    painter.FillRect(view, background);
+    first = 0;
+  }
+  for (std::size_t i = first; i < order.size(); ++i) {
+    const SpriteRenderer& drawn = *sprites[order[i].second];
+    DrawSprite(painter, drawn, Place(camera, view, drawn));
+  }
   for (auto* system : particles)
     if (system->Object().ActiveInHierarchy()) DrawParticles(painter, camera, view, *system);
   painter.Clip(nullptr);

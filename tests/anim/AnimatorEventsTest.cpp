@@ -159,6 +159,29 @@ TEST(AnimatorEvents, AnEventThatPlaysAStateEndsTheOldStatesFrame) {
   EXPECT_EQ(unit.GetComponent<ll::Animator>()->CurrentState(), "Idle");
 }
 
+// A state held at its end lets its animator sleep; played again by another animator's event, it
+// advances in that same frame if its turn (creation order) has not passed yet, else in the next.
+TEST(AnimatorEvents, AHeldAnimatorPlayedAgainKeepsItsTurnInTheFrame) {
+  Stage stage({{"anims/A.json", AnimationFile(R"([
+                  {"name": "Hold", "length": 0.125, "events": [{"time": 1, "call": "Recover"}]},
+                  {"name": "Beat", "length": 1, "loop": true, "events": [{"time": 0.25, "call": "Attack"}]}])",
+                                              "Hold")},
+               {"templates/Unit.json", UnitTemplate()}});
+  ASSERT_EQ(stage.Errors(), "");
+  auto& before = stage.Spawn();
+  auto& caller = stage.Spawn();
+  auto& after = stage.Spawn();
+  caller.GetComponent<ll::Animator>()->Play("Beat");
+  caller.GetComponent<Striker>()->onAttack = [&](Striker&) {
+    before.GetComponent<ll::Animator>()->Play("Hold");
+    after.GetComponent<ll::Animator>()->Play("Hold");
+  };
+  stage.Frames(5);
+  EXPECT_EQ(before.GetComponent<Striker>()->calls, (std::vector<std::string>{"Recover@1", "Recover@4"}));
+  EXPECT_EQ(after.GetComponent<Striker>()->calls, (std::vector<std::string>{"Recover@1", "Recover@3"}));
+  EXPECT_EQ(caller.GetComponent<Striker>()->calls, (std::vector<std::string>{"Attack@3"}));
+}
+
 TEST(AnimatorEvents, OnlyLiveActiveObjectsAnimate) {
   Stage stage({{"anims/A.json", AnimationFile(kRun)}, {"templates/Unit.json", UnitTemplate()}});
   ASSERT_EQ(stage.Errors(), "");

@@ -2,6 +2,7 @@
 // each authoring mistake reported where it is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/audio/Audio.h"
@@ -51,7 +52,7 @@ TEST(AudioContent, AWavInTheClipFormatLoadsSampleForSample) {
   auto* clip = db->Get<ll::AudioClip>("sounds/hit");
   ASSERT_NE(clip, nullptr);
   EXPECT_EQ(clip->id, "sounds/hit");
-  EXPECT_EQ(clip->samples, samples);
+  EXPECT_EQ(clip->Samples(), samples);
   EXPECT_NEAR(clip->Length(), 0.01, 1e-9);
 }
 
@@ -68,11 +69,11 @@ TEST(AudioContent, AMonoWavAtAnotherRateBecomesStereoAtTheClipRate) {
   ASSERT_NE(clip, nullptr);
   EXPECT_NEAR(clip->Length(), 0.5, 0.005);
   std::size_t middle = clip->Frames() / 2;
-  EXPECT_NEAR(clip->samples[middle * 2], 12000, 50);
-  EXPECT_EQ(clip->samples[middle * 2], clip->samples[middle * 2 + 1]);
+  EXPECT_NEAR(clip->Samples()[middle * 2], 12000, 50);
+  EXPECT_EQ(clip->Samples()[middle * 2], clip->Samples()[middle * 2 + 1]);
 }
 
-TEST(AudioContent, ASynthTuneIsRenderedAtLoad) {
+TEST(AudioContent, ASynthTuneKnowsItsLengthAtLoadAndIsRenderedWhenFirstWanted) {
   test::TempDir dir;
   ll::ContentErrors errors;
   auto db = test::LoadFiles(dir,
@@ -85,9 +86,15 @@ TEST(AudioContent, ASynthTuneIsRenderedAtLoad) {
   auto* clip = db->Get<ll::AudioClip>("sounds/tune");
   ASSERT_NE(clip, nullptr);
   EXPECT_NEAR(clip->Length(), 0.875, 1e-4);
+  const auto& samples = clip->Samples();
+  ASSERT_EQ(samples.size(), clip->Frames() * ll::pcm::kChannels);
+  auto at = [&](double seconds) { return static_cast<std::size_t>(seconds * ll::pcm::kRate) * ll::pcm::kChannels; };
+  EXPECT_TRUE(std::any_of(samples.begin() + at(0.05), samples.begin() + at(0.2), [](std::int16_t v) { return v != 0; }));
+  EXPECT_TRUE(std::all_of(samples.begin() + at(0.26), samples.begin() + at(0.37), [](std::int16_t v) { return v == 0; }));
+  EXPECT_EQ(&clip->Samples(), &samples);  // rendered once
 }
 
-TEST(AudioContent, VoicesAreRenderedTogetherAtLoad) {
+TEST(AudioContent, VoicesSoundTogetherAsLongAsTheLongest) {
   test::TempDir dir;
   ll::ContentErrors errors;
   auto db = test::LoadFiles(dir,
@@ -100,6 +107,7 @@ TEST(AudioContent, VoicesAreRenderedTogetherAtLoad) {
   auto* clip = db->Get<ll::AudioClip>("sounds/song");
   ASSERT_NE(clip, nullptr);
   EXPECT_NEAR(clip->Length(), 1.5, 1e-4);
+  EXPECT_EQ(clip->Samples().size(), clip->Frames() * ll::pcm::kChannels);
 }
 
 TEST(AudioContent, ATemplatedSourceNamesItsClipAndGroup) {

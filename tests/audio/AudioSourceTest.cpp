@@ -13,17 +13,14 @@ namespace {
 
 constexpr double kDt = 0.1;
 
-ll::AudioClip ClipOfSeconds(std::string id, double seconds) {
-  ll::AudioClip clip;
-  clip.id = std::move(id);
-  clip.samples.resize(static_cast<std::size_t>(seconds * ll::pcm::kRate) * ll::pcm::kChannels);
-  return clip;
+ll::pcm::Samples SilenceOfSeconds(double seconds) {
+  return ll::pcm::Samples(static_cast<std::size_t>(seconds * ll::pcm::kRate) * ll::pcm::kChannels);
 }
 
 class AudioSourceTest : public ::testing::Test {
  protected:
   ll::World world;
-  ll::AudioClip clip = ClipOfSeconds("sounds/hit", 0.25);
+  ll::AudioClip clip{"sounds/hit", SilenceOfSeconds(0.25)};
   std::ostringstream trace;
 
   ll::AudioSource& AddSource(const std::string& label) {

@@ -38,7 +38,7 @@ class DeviceAudioTest : public ::testing::Test {
     ll::SynthTone tone;
     tone.duration = 0.2f;
     clip.id = "sounds/beep";
-    clip.samples = ll::Render({tone});
+    clip.SetVoices({{tone}});
   }
   ll::AudioSource& AddSource(float pitch, bool loop) {
     auto& source = world.CreateObject("speaker").AddComponent<ll::AudioSource>();

@@ -1,6 +1,8 @@
 // The frame's fixed order and when each kind of step runs.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/content/ObjectTree.h"
 #include "platform/core/World.h"
 #include "tests/support/Probe.h"
@@ -66,6 +68,63 @@ TEST_F(FrameLoop, InactiveObjectsWaitForTheirFirstFrameStep) {
   parent.SetActive(true);
   world.Step(0.1);
   EXPECT_EQ(Events(), (std::vector<std::string>{"awake child", "start child", "update child"}));
+}
+
+// Components whose objects turn active late start in creation order among those waiting, and in
+// this frame only if their turn in it has not passed; from then on they step in creation order.
+TEST_F(FrameLoop, LateStartersTakeTheirPlaceInCreationOrder) {
+  ll::World world;
+  std::map<std::string, ll::GameObject*> hidden;
+  auto addHidden = [&](const std::string& label) -> Probe& {
+    auto& parent = world.CreateObject("hides " + label);
+    parent.SetActive(false);
+    hidden[label] = &parent;
+    return AddProbe(world, label, &parent);
+  };
+  auto show = [&](const std::string& label) { return [&, label](Probe&) { hidden[label]->SetActive(true); }; };
+  auto startsOf = [](int frames, ll::World& w) {
+    std::vector<std::string> starts;
+    for (int i = 0; i < frames; ++i) {
+      Events().clear();
+      w.Step(0.1);
+      for (auto& e : Events())
+        if (e.rfind("start ", 0) == 0) starts.push_back(std::to_string(w.Time().frame) + " " + e.substr(6));
+    }
+    return starts;
+  };
+  addHidden("a");
+  AddProbe(world, "b");
+  addHidden("c");
+  AddProbe(world, "d");
+  EXPECT_EQ(startsOf(2, world), (std::vector<std::string>{"1 b", "1 d"}));
+
+  // a and c have been passed over; e's first-frame step shows them, but their turn in it is gone.
+  auto& e = AddProbe(world, "e");
+  e.onStart = [&](Probe& self) {
+    show("a")(self);
+    show("c")(self);
+  };
+  // f's turn comes before g shows it; h's comes after.
+  addHidden("f");
+  AddProbe(world, "g").onStart = [&](Probe& self) {
+    show("f")(self);
+    show("h")(self);
+  };
+  addHidden("h");
+  EXPECT_EQ(startsOf(2, world), (std::vector<std::string>{"3 e", "3 g", "3 h", "4 a", "4 c", "4 f"}));
+
+  // i was passed over and then shown: waiting again, its first-frame step shows j, passed over
+  // too, whose turn comes after i's in the same frame.
+  addHidden("i").onStart = show("j");
+  addHidden("j");
+  world.Step(0.1);
+  hidden["i"]->SetActive(true);
+  EXPECT_EQ(startsOf(1, world), (std::vector<std::string>{"6 i", "6 j"}));
+
+  Events().clear();
+  world.Step(0.1);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"update a", "update b", "update c", "update d", "update e", "update f",
+                                                "update g", "update h", "update i", "update j"}));
 }
 
 TEST_F(FrameLoop, DeltaIsClampedAndScaled) {

@@ -132,6 +132,14 @@ TEST(Overlap, ResultsComeInCreationOrderWhereverTheCollidersAre) {
     world.Destroy(made[10]->Object());
     world.Step(1.0 / 60);
     made.erase(made.begin() + 10);
+    physics.OverlapBox({30, -30}, {100, 100}, got);
+    EXPECT_EQ(got, made) << Name(kind);
+    std::vector<CircleCollider*> kept;
+    for (std::size_t i = 0; i < made.size(); ++i)  // two of three leave in one frame: the rest keep their order
+      if (i % 3 == 0) kept.push_back(made[i]);
+      else world.Destroy(made[i]->Object());
+    world.Step(1.0 / 60);
+    made = kept;
     made.push_back(&AddCircle(world, {-5, 5}, 0.5f));  // a newcomer comes last, though it lies first
     physics.OverlapBox({30, -30}, {100, 100}, got);
     EXPECT_EQ(got, made) << Name(kind);

@@ -33,6 +33,8 @@ std::string Scene(const std::vector<std::string>& objects) {
 std::map<std::string, std::string> Files(const std::string& scene) {
   return {{"sprites/dot.json", R"({"kind": "Sprite", "shape": "circle", "size": [100, 100], "color": [1, 0, 0, 1]})"},
           {"sprites/square.json", R"({"kind": "Sprite", "shape": "rect", "size": [100, 100]})"},
+          {"sprites/screen.json", R"({"kind": "Sprite", "shape": "rect", "size": [1080, 1920], "color": [1, 1, 0, 1]})"},
+          {"sprites/frame.json", R"({"kind": "Sprite", "shape": "ring", "size": [1080, 1920], "thickness": 300, "color": [1, 1, 0, 1]})"},
           {"scenes/Fixture.json", scene}};
 }
 
@@ -121,6 +123,29 @@ TEST(RenderWorldFrame, HigherSortingOrderCoversLowerThenLaterCreated) {
     EXPECT_EQ(shown->picture->At(580, 960), c.expected) << "orders " << c.first << ", " << c.second;
     EXPECT_EQ(shown->picture->At(500, 960), kGreen);  // only the first covers this
     EXPECT_EQ(shown->picture->At(620, 960), kRed);    // only the second
+  }
+}
+
+// A sprite over the whole view hides what lies below only where it is opaque: see-through pixels
+// of its own, or a see-through tint, still show the background and the sprites under it.
+TEST(RenderWorldFrame, OnlyAnOpaqueSpriteOverTheWholeViewHidesWhatLiesBelow) {
+  struct Case {
+    const char* what;
+    std::string cover;
+    Rgb centre, edge;  // at the dot under it, and on the ring near the view's edge
+  };
+  const Case cases[] = {
+      {"opaque", R"("sprite": "sprites/screen", "sortingOrder": 1)", kYellow, kYellow},
+      {"a ring, clear inside", R"("sprite": "sprites/frame", "sortingOrder": 1)", kRed, kYellow},
+      {"opaque, tinted half see-through", R"("sprite": "sprites/screen", "sortingOrder": 1, "color": [1, 1, 1, 0.5])",
+       {255, 128, 0}, {128, 160, 64}},
+  };
+  for (const auto& c : cases) {
+    auto shown = Show(Scene({CameraObject(), SpriteObject("Dot", "[0, 0, 0]", R"("sprite": "sprites/dot")"),
+                             SpriteObject("Cover", "[0, 0, 0]", c.cover)}));
+    ASSERT_TRUE(shown->picture) << c.what;
+    EXPECT_TRUE(test::Near(shown->picture->At(540, 960), c.centre, 2)) << c.what << ": " << shown->picture->At(540, 960);
+    EXPECT_TRUE(test::Near(shown->picture->At(540, 100), c.edge, 2)) << c.what << ": " << shown->picture->At(540, 100);
   }
 }
 

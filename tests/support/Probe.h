@@ -23,7 +23,8 @@ class Probe : public ll::Component {
   ll::Ref<ll::GameObject> other;
   ll::Ref<Probe> partner;
   std::vector<int> list;
-  /// Runs in the per-frame step, if set.
+  /// Run in the first-frame and the per-frame step, if set.
+  std::function<void(Probe&)> onStart;
   std::function<void(Probe&)> onUpdate;
 
   static void Describe(ll::Fields<Probe>& f) {
@@ -36,7 +37,10 @@ class Probe : public ll::Component {
   }
   // Recorded by object name: the label may not be set yet when the creation step runs.
   void Awake() override { Events().push_back("awake " + Object().Name()); }
-  void Start() override { Events().push_back("start " + Object().Name()); }
+  void Start() override {
+    Events().push_back("start " + Object().Name());
+    if (onStart) onStart(*this);
+  }
   void Update() override {
     Events().push_back("update " + Object().Name());
     if (onUpdate) onUpdate(*this);
