@@ -16,26 +16,26 @@ namespace lastline {
 namespace {
 
 // What every replay of the run names: its script, content, stage and seed.
-std::string ReplayArguments(const RunSpec& spec, const std::filesystem::path& script, const ll::ContentDb& content) {
+std::string ReplayArguments(const PlannedRun& planned, const std::filesystem::path& script, const ll::ContentDb& content) {
   return fmt::format("--script {} --content {} --stage {} --seed {} --skip-tutorial", script.string(),
-                     std::filesystem::absolute(content.Root()).lexically_normal().string(), spec.stage, spec.seed);
+                     std::filesystem::absolute(content.Root()).lexically_normal().string(), planned.stage, planned.seed);
 }
 
 }  // namespace
 
-RunResult PlayRun(const std::shared_ptr<const ll::ContentDb>& content, const RunSpec& spec, const PlaySettings& settings) {
+RunResult PlayRun(const std::shared_ptr<const ll::ContentDb>& content, const PlannedRun& planned, const PlaySettings& settings) {
   Options options;
-  options.seed = static_cast<std::uint64_t>(spec.seed);
-  options.stage = spec.stage;
+  options.seed = static_cast<std::uint64_t>(planned.seed);
+  options.stage = planned.stage;
   options.dt = settings.dt;  // the data folder stays empty: the store and analytics live in memory
   options.skipTutorial = true;  // bots know the game
   StageWatch watch;
   std::ostringstream err, trace;
   RunResult result;
   auto session = Session::Open(content, options, err, trace, watch.Sink());
-  auto bot = bots::MakeBot(spec.bot);
+  auto bot = bots::MakeBot(planned.bot);
   if (!session || !bot) {
-    result.detail = bot ? err.str() : "no bot \"" + spec.bot + "\"";
+    result.detail = bot ? err.str() : "no bot \"" + planned.bot + "\"";
     return result;
   }
   ll::World& world = session->World();
@@ -44,8 +44,8 @@ RunResult PlayRun(const std::shared_ptr<const ll::ContentDb>& content, const Run
   std::ofstream record;
   if (!settings.recordFile.empty()) {
     record.open(settings.recordFile);
-    record << fmt::format("# stage {}, bot {}, seed {}; watch it: lastline {}\n", spec.stage, spec.bot, spec.seed,
-                          ReplayArguments(spec, settings.recordFile, *content));
+    record << fmt::format("# stage {}, bot {}, seed {}; watch it: lastline {}\n", planned.stage, planned.bot, planned.seed,
+                          ReplayArguments(planned, settings.recordFile, *content));
   }
   ScreenReader reader(world);
   BotDriver driver(*bot, session->Script(), settings.reaction, settings.dt, record.is_open() ? &record : nullptr);
@@ -68,7 +68,7 @@ RunResult PlayRun(const std::shared_ptr<const ll::ContentDb>& content, const Run
     record << fmt::format("# {}{}{} after {:.3f} s; the same frames headless: lastline --headless --seconds {} --dt {} {}\n",
                           ToString(result.status), result.outcome == Outcome::None ? "" : ": ", ToString(result.outcome),
                           result.seconds, world.Time().unscaledTime, settings.dt,
-                          ReplayArguments(spec, settings.recordFile, *content));
+                          ReplayArguments(planned, settings.recordFile, *content));
   return result;
 }
 

@@ -18,6 +18,6 @@ struct PlaySettings {
 /// Plays the run's stage from the start of the game scene, headless, with its bot and seed, until
 /// the stage ends. A kept script starts with the command that watches it in the window and ends
 /// with the one that replays it headless frame for frame, both on the same content. The game keeps class-wide state, so every run needs a process of its own.
-RunResult PlayRun(const std::shared_ptr<const ll::ContentDb>& content, const RunSpec& spec, const PlaySettings& settings);
+RunResult PlayRun(const std::shared_ptr<const ll::ContentDb>& content, const PlannedRun& planned, const PlaySettings& settings);
 
 }  // namespace lastline

@@ -17,8 +17,8 @@ nlohmann::ordered_json Rounded(const std::optional<double>& value) {
   return std::round(*value * 1000) / 1000;
 }
 
-Row RunRow(const RunSpec& spec, const RunResult& result) {
-  Row row{{"stage", spec.stage}, {"bot", spec.bot}, {"seed", spec.seed}};
+Row RunRow(const PlannedRun& planned, const RunResult& result) {
+  Row row{{"stage", planned.stage}, {"bot", planned.bot}, {"seed", planned.seed}};
   const Row fields = ToJson(result);
   for (auto& [key, value] : fields.items()) row[key] = value;
   row["seconds"] = Rounded(result.seconds);
@@ -74,9 +74,9 @@ void WriteCsv(std::ostream& out, const std::vector<Row>& rows, const Row& header
   }
 }
 
-std::vector<Row> RunRows(const std::vector<RunSpec>& specs, const std::vector<RunResult>& results) {
+std::vector<Row> RunRows(const std::vector<PlannedRun>& plan, const std::vector<RunResult>& results) {
   std::vector<Row> rows;
-  for (std::size_t i = 0; i < specs.size() && i < results.size(); ++i) rows.push_back(RunRow(specs[i], results[i]));
+  for (std::size_t i = 0; i < plan.size() && i < results.size(); ++i) rows.push_back(RunRow(plan[i], results[i]));
   return rows;
 }
 
@@ -94,7 +94,7 @@ std::string OrNa(const std::optional<int>& value) { return value ? std::to_strin
 
 }  // namespace
 
-void WriteTable(std::ostream& out, const std::vector<GroupSummary>& groups, const std::vector<RunSpec>& specs,
+void WriteTable(std::ostream& out, const std::vector<GroupSummary>& groups, const std::vector<PlannedRun>& plan,
                 const std::vector<RunResult>& results) {
   constexpr const char* kLine = "{:>5}  {:<8} {:>4} {:>5} {:>8} {:>8} {:>5} {:>5} {:>5} {:>5} {:>6} {:>5} {:>7} {:>6} {:>5} {:>6}\n";
   out << fmt::format(fmt::runtime(kLine), "stage", "bot", "runs", "win%", "median s", "p90 s", "boss", "wall", "clock",
@@ -107,25 +107,25 @@ void WriteTable(std::ostream& out, const std::vector<GroupSummary>& groups, cons
   out << "boss, wall, clock, other: stages ended by the boss killed, the wall fallen, the clock out, a loss the "
          "screen gave no cause for\nlines: field lines lost (mean); grade: highest grade merged (median); money: left "
          "unspent (mean); n/a: nothing of the kind on the screen (no field, no merge)\n";
-  for (std::size_t i = 0; i < specs.size() && i < results.size(); ++i) {
+  for (std::size_t i = 0; i < plan.size() && i < results.size(); ++i) {
     const RunResult& r = results[i];
     if (r.status == RunStatus::Ended) continue;
-    out << fmt::format("stage {} {} seed {}: {}{}{}\n", specs[i].stage, specs[i].bot, specs[i].seed, ToString(r.status),
+    out << fmt::format("stage {} {} seed {}: {}{}{}\n", plan[i].stage, plan[i].bot, plan[i].seed, ToString(r.status),
                        r.detail.empty() ? "" : ": ", r.detail);
   }
 }
 
-void WriteRunsCsv(std::ostream& out, const std::vector<RunSpec>& specs, const std::vector<RunResult>& results) {
-  WriteCsv(out, RunRows(specs, results), RunRow({}, {}));
+void WriteRunsCsv(std::ostream& out, const std::vector<PlannedRun>& plan, const std::vector<RunResult>& results) {
+  WriteCsv(out, RunRows(plan, results), RunRow({}, {}));
 }
 
 void WriteSummaryCsv(std::ostream& out, const std::vector<GroupSummary>& groups) {
   WriteCsv(out, SummaryRows(groups), SummaryRow({}));
 }
 
-void WriteJson(std::ostream& out, const std::vector<GroupSummary>& groups, const std::vector<RunSpec>& specs,
+void WriteJson(std::ostream& out, const std::vector<GroupSummary>& groups, const std::vector<PlannedRun>& plan,
                const std::vector<RunResult>& results) {
-  Row all{{"runs", RunRows(specs, results)}, {"summary", SummaryRows(groups)}};
+  Row all{{"runs", RunRows(plan, results)}, {"summary", SummaryRows(groups)}};
   out << all.dump(1) << '\n';
 }
 

@@ -6,7 +6,7 @@
 namespace lastline {
 
 /// One run of the sweep: a stage played by a bot with a seed.
-struct RunSpec {
+struct PlannedRun {
   int stage = 0;
   std::string bot;
   int seed = 0;

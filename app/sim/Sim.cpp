@@ -61,16 +61,16 @@ std::string ChooseBots(const SimOptions& sim, std::vector<std::string>& bots) {
 
 std::string Counted(std::size_t n, std::string_view thing) { return fmt::format("{} {}{}", n, thing, n == 1 ? "" : "s"); }
 
-std::vector<RunSpec> Plan(const std::vector<int>& stages, const std::vector<std::string>& bots, int seeds) {
-  std::vector<RunSpec> specs;
+std::vector<PlannedRun> Plan(const std::vector<int>& stages, const std::vector<std::string>& bots, int seeds) {
+  std::vector<PlannedRun> plan;
   for (int stage : stages)
     for (auto& bot : bots)
-      for (int seed = 1; seed <= seeds; ++seed) specs.push_back({stage, bot, seed});
-  return specs;
+      for (int seed = 1; seed <= seeds; ++seed) plan.push_back({stage, bot, seed});
+  return plan;
 }
 
-std::filesystem::path RecordFile(const std::filesystem::path& dir, const RunSpec& spec) {
-  return dir / fmt::format("stage{}-{}-seed{}.script", spec.stage, spec.bot, spec.seed);
+std::filesystem::path RecordFile(const std::filesystem::path& dir, const PlannedRun& planned) {
+  return dir / fmt::format("stage{}-{}-seed{}.script", planned.stage, planned.bot, planned.seed);
 }
 
 // Writes one report file; false (with a line on `err`) when it cannot.
@@ -107,29 +107,29 @@ int RunSim(const Options& options, std::ostream& out, std::ostream& err) {
     }
   }
 
-  const std::vector<RunSpec> specs = Plan(stages, bots, sim.seeds);
+  const std::vector<PlannedRun> plan = Plan(stages, bots, sim.seeds);
   const PoolSettings pool{sim.jobs > 0 ? sim.jobs : UsableCores(), sim.runLimit};
-  err << fmt::format("sim: {} ({}, {}, {}) on {}\n", Counted(specs.size(), "run"), Counted(stages.size(), "stage"),
+  err << fmt::format("sim: {} ({}, {}, {}) on {}\n", Counted(plan.size(), "run"), Counted(stages.size(), "stage"),
                      Counted(bots.size(), "bot"), Counted(static_cast<std::size_t>(sim.seeds), "seed"),
                      Counted(static_cast<std::size_t>(pool.jobs), "core"));
-  ProgressLine progress(err, specs.size(), ::isatty(STDERR_FILENO));
+  ProgressLine progress(err, plan.size(), ::isatty(STDERR_FILENO));
   auto play = [&](std::size_t i) {
     PlaySettings settings;
     settings.dt = options.dt;
     settings.reaction = sim.reaction;
     settings.maxSeconds = sim.maxSeconds;
-    if (!sim.record.empty()) settings.recordFile = RecordFile(sim.record, specs[i]);
-    return PlayRun(content, specs[i], settings);
+    if (!sim.record.empty()) settings.recordFile = RecordFile(sim.record, plan[i]);
+    return PlayRun(content, plan[i], settings);
   };
-  const std::vector<RunResult> results = RunIsolated(specs.size(), pool, play, [&](std::size_t, const RunResult&) { progress.Step(); });
+  const std::vector<RunResult> results = RunIsolated(plan.size(), pool, play, [&](std::size_t, const RunResult&) { progress.Step(); });
   progress.Finish();
 
-  const std::vector<GroupSummary> groups = Summarise(specs, results);
-  WriteTable(out, groups, specs, results);
+  const std::vector<GroupSummary> groups = Summarise(plan, results);
+  WriteTable(out, groups, plan, results);
   const auto summaryCsv = sim.out / "summary.csv", plot = sim.out / "plot.png";
-  bool written = WriteFile(sim.out / "runs.csv", err, [&](std::ostream& f) { WriteRunsCsv(f, specs, results); }) &&
+  bool written = WriteFile(sim.out / "runs.csv", err, [&](std::ostream& f) { WriteRunsCsv(f, plan, results); }) &&
                  WriteFile(summaryCsv, err, [&](std::ostream& f) { WriteSummaryCsv(f, groups); }) &&
-                 WriteFile(sim.out / "sim.json", err, [&](std::ostream& f) { WriteJson(f, groups, specs, results); });
+                 WriteFile(sim.out / "sim.json", err, [&](std::ostream& f) { WriteJson(f, groups, plan, results); });
   if (!written) return 1;
   std::string plotProblem = DrawPlot(summaryCsv, plot);
   if (!plotProblem.empty()) err << "sim: no plot: " << plotProblem << '\n';

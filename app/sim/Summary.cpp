@@ -61,16 +61,16 @@ std::optional<double> NearestRank(std::vector<double> values, double share) {
   return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
 }
 
-std::vector<GroupSummary> Summarise(const std::vector<RunSpec>& specs, const std::vector<RunResult>& results) {
+std::vector<GroupSummary> Summarise(const std::vector<PlannedRun>& plan, const std::vector<RunResult>& results) {
   std::vector<GroupSummary> groups;
   std::vector<Figures> figures;
-  for (std::size_t i = 0; i < specs.size() && i < results.size(); ++i) {
+  for (std::size_t i = 0; i < plan.size() && i < results.size(); ++i) {
     auto it = std::find_if(groups.begin(), groups.end(),
-                           [&](const GroupSummary& g) { return g.stage == specs[i].stage && g.bot == specs[i].bot; });
+                           [&](const GroupSummary& g) { return g.stage == plan[i].stage && g.bot == plan[i].bot; });
     if (it == groups.end()) {
       groups.emplace_back();
-      groups.back().stage = specs[i].stage;
-      groups.back().bot = specs[i].bot;
+      groups.back().stage = plan[i].stage;
+      groups.back().bot = plan[i].bot;
       figures.emplace_back();
       it = groups.end() - 1;
     }

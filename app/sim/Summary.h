@@ -24,7 +24,7 @@ struct GroupSummary {
 };
 
 /// One summary per stage and bot, in the order the runs first name them.
-std::vector<GroupSummary> Summarise(const std::vector<RunSpec>& specs, const std::vector<RunResult>& results);
+std::vector<GroupSummary> Summarise(const std::vector<PlannedRun>& plan, const std::vector<RunResult>& results);
 
 /// The value at that share of the sorted values, by nearest rank (a value some run had); none for
 /// no values.

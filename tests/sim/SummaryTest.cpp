@@ -7,7 +7,7 @@ namespace {
 
 using lastline::Outcome;
 using lastline::RunResult;
-using lastline::RunSpec;
+using lastline::PlannedRun;
 using lastline::RunStatus;
 
 RunResult Ended(Outcome outcome, double seconds, std::optional<int> lines = std::nullopt, std::optional<int> grade = std::nullopt) {
@@ -29,10 +29,10 @@ RunResult Failed(RunStatus status) {
 }
 
 TEST(Summary, FiguresPerStageAndBot) {
-  std::vector<RunSpec> specs;
+  std::vector<PlannedRun> plan;
   std::vector<RunResult> results;
   auto add = [&](int stage, const char* bot, RunResult r) {
-    specs.push_back({stage, bot, static_cast<int>(specs.size()) + 1});
+    plan.push_back({stage, bot, static_cast<int>(plan.size()) + 1});
     results.push_back(r);
   };
   for (int s = 1; s <= 10; ++s) add(1, "merger", Ended(s <= 3 ? Outcome::BossKilled : Outcome::WallFallen, s * 10, s % 2, s));
@@ -42,7 +42,7 @@ TEST(Summary, FiguresPerStageAndBot) {
   add(1, "idle", Failed(RunStatus::NoEnd));
   add(2, "idle", Ended(Outcome::Lost, 30));
 
-  auto groups = lastline::Summarise(specs, results);
+  auto groups = lastline::Summarise(plan, results);
   ASSERT_EQ(groups.size(), 3u);
   const auto& merger = groups[0];
   EXPECT_EQ(merger.stage, 1);
