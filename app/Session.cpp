@@ -51,9 +51,7 @@ std::unique_ptr<Session> Session::Open(std::shared_ptr<const ll::ContentDb> cont
                                        std::ostream& err, std::ostream& traceOut, ll::LogSink logSink) {
   std::unique_ptr<Session> session(new Session());
   if (!options.script.empty()) {
-    session->script_ = std::make_unique<ScriptDriver>();
-    AddBoardCommands(*session->script_);
-    auto problems = session->script_->Load(options.script);
+    auto problems = session->Script().Load(options.script);
     for (auto& p : problems) err << p << '\n';
     if (!problems.empty()) return nullptr;
   }
