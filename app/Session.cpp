@@ -15,11 +15,12 @@
 
 namespace lastline {
 
-std::unique_ptr<ll::ContentDb> LoadContent(const std::filesystem::path& root, ll::ContentErrors& errors) {
+std::unique_ptr<ll::ContentDb> LoadContent(const std::filesystem::path& root, ll::ContentErrors& errors,
+                                           ll::LoadOptions options) {
   auto& registry = ll::TypeRegistry::Global();
   ll::RegisterPlatformTypes(registry);
   RegisterGameTypes(registry);
-  auto db = ll::ContentDb::Load(root, errors, registry);
+  auto db = ll::ContentDb::Load(root, errors, registry, options);
   if (std::filesystem::is_directory(root)) ll::FirstScene(*db, errors);
   return db;
 }
@@ -41,7 +42,9 @@ void MarkTutorialShown(ll::World& world, const ll::ContentDb& content) {
 
 std::unique_ptr<Session> Session::Open(const Options& options, std::ostream& err, std::ostream& traceOut) {
   ll::ContentErrors errors;
-  std::shared_ptr<ll::ContentDb> content = LoadContent(options.content, errors);
+  // A headless run without a screenshot draws nothing: its pictures need never be decoded.
+  const bool drawsNothing = options.mode == Options::Mode::Headless && options.screenshot.empty();
+  std::shared_ptr<ll::ContentDb> content = LoadContent(options.content, errors, {.picturesWhenDrawn = drawsNothing});
   for (auto& e : errors.All()) err << e.ToString() << '\n';
   if (errors.HasErrors()) return nullptr;
   return Open(std::move(content), options, err, traceOut);

@@ -12,7 +12,8 @@
 namespace lastline {
 
 /// Loads the content with every engine and game type known; problems go to `errors`.
-std::unique_ptr<ll::ContentDb> LoadContent(const std::filesystem::path& root, ll::ContentErrors& errors);
+std::unique_ptr<ll::ContentDb> LoadContent(const std::filesystem::path& root, ll::ContentErrors& errors,
+                                           ll::LoadOptions options = {});
 
 /// A running game: the content, a World with its services, the manifest's first scene loaded.
 class Session {

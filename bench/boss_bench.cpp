@@ -49,7 +49,7 @@ void BossFight(benchmark::State& state) {
     spawned.Init(Team::Player, unit, farLine);
     EntityManager::AddEntity(spawned);
   }
-  const auto& arrow = *content.Get<ll::ObjectTree>("templates/units/Arrow");
+  const auto& arrow = *content.Get<ll::ObjectTree>("templates/units/Arrow1");
   for (int i = 0; i < kShots; ++i) {
     auto& shot = world.Instantiate(arrow, {random.Range(-5.f, 5.f), random.Range(-3.f, 5.f), 0}, ll::Quat{});
     shot.GetComponent<Projectile>()->Init(farLine, 0, 0.5f, {});

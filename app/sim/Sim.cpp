@@ -88,7 +88,7 @@ bool WriteFile(const std::filesystem::path& path, std::ostream& err, Write write
 int RunSim(const Options& options, std::ostream& out, std::ostream& err) {
   const SimOptions& sim = options.sim;
   ll::ContentErrors errors;
-  std::shared_ptr<const ll::ContentDb> content = LoadContent(options.content, errors);
+  std::shared_ptr<const ll::ContentDb> content = LoadContent(options.content, errors, {.picturesWhenDrawn = true});
   for (auto& e : errors.All()) err << e.ToString() << '\n';
   if (errors.HasErrors()) return 2;
 

@@ -30,9 +30,10 @@ struct ParsedFile {
 }  // namespace
 
 std::unique_ptr<ContentDb> ContentDb::Load(const std::filesystem::path& root, ContentErrors& errors,
-                                           const TypeRegistry& registry) {
+                                           const TypeRegistry& registry, LoadOptions options) {
   auto db = std::make_unique<ContentDb>();
   db->root_ = root;
+  db->options_ = options;
   if (!std::filesystem::is_directory(root)) {
     errors.Error(root.string(), "", "the content folder does not exist");
     return db;

@@ -24,15 +24,23 @@ struct AssetEntry {
   std::shared_ptr<void> value;
 };
 
+/// How a content tree is loaded.
+struct LoadOptions {
+  /// PNG sprites are decoded when first drawn, their header alone read at load: for runs that
+  /// draw nothing (a fault in a picture's body then shows as nothing drawn, not as an error).
+  bool picturesWhenDrawn = false;
+};
+
 /// Every asset of a content tree, by id. Records are shared by everything that refers to them.
 class ContentDb {
  public:
   /// Loads every .json file under `root`, then runs the registry's validators; every problem goes
   /// to `errors`. Returns the db even with errors, so that `check` can list them all.
   static std::unique_ptr<ContentDb> Load(const std::filesystem::path& root, ContentErrors& errors,
-                                         const TypeRegistry& registry);
+                                         const TypeRegistry& registry, LoadOptions options = {});
 
   const std::filesystem::path& Root() const { return root_; }
+  const LoadOptions& Options() const { return options_; }
   const AssetEntry* Find(std::string_view id) const;
   /// The asset of that id when it has type T, else nullptr. Assets are read-only once loaded.
   template <class T>
@@ -53,6 +61,7 @@ class ContentDb {
 
  private:
   std::filesystem::path root_;
+  LoadOptions options_;
   std::map<std::string, AssetEntry, std::less<>> entries_;
 };
 

@@ -156,7 +156,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
   if (parent_) parent_->children_.push_back(this);
   else world_->SetRoot(*this, true);
   RefreshActivity();
-  MarkSubtreeStale(kStaleAll);
+  MarkStale(kStaleAll, kStaleAll);  // its own marks tell nothing of below: a root keeps none
   if (destroyed_ && !(parent_ && parent_->destroyed_)) world_->KeepDestroyed(*this);
   if (keepWorld) {
     SetPosition(position);

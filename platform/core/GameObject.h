@@ -51,11 +51,21 @@ class GameObject {
   void SetLocalScale(Vec3 s);
   /// World transform, kept from the last time it was worked out until this object or one above it
   /// moves, turns, scales or changes parent.
-  Vec3 Position() const { return stale_ & kStalePosition ? WorkOutPosition() : worldPosition_; }
+  /// A root's is its local one, read as it stands.
+  Vec3 Position() const {
+    if (!parent_) return localPosition_;
+    return stale_ & kStalePosition ? WorkOutPosition() : worldPosition_;
+  }
   void SetPosition(Vec3 world);
-  Quat Rotation() const { return stale_ & kStaleRotation ? WorkOutRotation() : worldRotation_; }
+  Quat Rotation() const {
+    if (!parent_) return localRotation_;
+    return stale_ & kStaleRotation ? WorkOutRotation() : worldRotation_;
+  }
   /// The product of the local scales from here to the root (rotation ignored).
-  Vec3 WorldScale() const { return stale_ & kStaleScale ? WorkOutScale() : worldScale_; }
+  Vec3 WorldScale() const {
+    if (!parent_) return localScale_;
+    return stale_ & kStaleScale ? WorkOutScale() : worldScale_;
+  }
   void SetRotation(Quat world);
   /// Moves by `delta` in world space.
   void Translate(Vec3 delta) { SetPosition(Position() + delta); }
@@ -86,7 +96,8 @@ class GameObject {
   void RefreshActivity();
   // The world transform's parts that must be worked out again: a change marks this object, and
   // whatever it changes below, stale. A part stale here is stale in all below it too: a part is
-  // worked out only once its parent's is, so that marking may stop where it finds one stale.
+  // worked out only once its parent's is, so that marking may stop where it finds one stale. A
+  // root reads its local transform as it stands and stays marked stale throughout.
   // kStaleTurnsAbove: whether every object above is unturned must be found out again.
   static constexpr std::uint8_t kStalePosition = 1, kStaleRotation = 2, kStaleScale = 4, kStaleTurnsAbove = 8;
   static constexpr std::uint8_t kStaleAll = kStalePosition | kStaleRotation | kStaleScale | kStaleTurnsAbove;
@@ -109,12 +120,12 @@ class GameObject {
   bool activeInHierarchy_ = true;  // kept up to date by every switch and re-parenting
   bool destroyed_ = false;
   bool keepAcrossLoads_ = false;
+  std::vector<GameObject*> children_;  // every change of a local transform looks at them
   mutable Quat worldRotation_;
   mutable Vec3 worldPosition_;
   mutable Vec3 worldScale_{1, 1, 1};
   World* world_;
   ObjectHandle handle_;
-  std::vector<GameObject*> children_;
   std::size_t listIndex_ = 0;  // place in the world's list of objects: creation order
   std::size_t rootIndex_ = 0;  // place in the world's list of roots, while a root
   std::string name_;

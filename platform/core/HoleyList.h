@@ -82,8 +82,9 @@ class HoleyList {
 
  private:
   void MoveTo(std::size_t from, std::size_t to) {
+    if (from == to) return;  // no write: a sweep through a list without holes dirties nothing
     (*entries_[from]).*Place = to;
-    if (from != to) entries_[to] = std::move(entries_[from]);
+    entries_[to] = std::move(entries_[from]);
   }
 
   std::vector<Entry> entries_;

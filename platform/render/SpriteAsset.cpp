@@ -4,6 +4,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include "platform/content/ContentDb.h"
@@ -47,18 +49,18 @@ void ErrorAt(LoadContext& ctx, std::string_view key, std::string message) {
   ctx.Error(std::move(message));
 }
 
-// Read from the PNG header before decoding: a small file can declare a picture of gigabytes.
-// Anything that is not a PNG is left for the decoder to refuse.
-bool DeclaresTooLarge(const std::filesystem::path& path) {
+// A PNG's size, read from its header before decoding (a small file can declare a picture of
+// gigabytes); nothing when the file does not start as a PNG does.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> PngSize(const std::filesystem::path& path) {
   unsigned char header[24] = {};
   std::ifstream in(path, std::ios::binary);
-  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
-  if (std::memcmp(header, "\x89PNG\r\n\x1a\n", 8) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0) return false;
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
+  if (std::memcmp(header, "\x89PNG\r\n\x1a\n", 8) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0) return std::nullopt;
   auto bigEndian = [&](int at) {
     return std::uint32_t{header[at]} << 24 | std::uint32_t{header[at + 1]} << 16 | std::uint32_t{header[at + 2]} << 8 |
            std::uint32_t{header[at + 3]};
   };
-  return bigEndian(16) > limits::kMaxPictureSide || bigEndian(20) > limits::kMaxPictureSide;
+  return std::pair{bigEndian(16), bigEndian(20)};
 }
 
 bool InUnitRange(const Color& c) {
@@ -67,7 +69,9 @@ bool InUnitRange(const Color& c) {
   return true;
 }
 
-std::optional<Bitmap> DecodePng(const nlohmann::json& json, const SpriteFile& f, LoadContext& ctx) {
+// The PNG sprite, decoded now or, where the content is loaded for a run that draws nothing, when
+// first drawn; nothing after an error.
+std::optional<Sprite> ReadPng(const nlohmann::json& json, const SpriteFile& f, LoadContext& ctx) {
   for (const char* key : {"size", "color", "outline", "cornerRadius", "thickness"})
     if (json.contains(key)) ErrorAt(ctx, key, std::string("only a shape sprite has a \"") + key + "\"");
   std::filesystem::path path = ctx.db->Root() / f.file;
@@ -75,16 +79,20 @@ std::optional<Bitmap> DecodePng(const nlohmann::json& json, const SpriteFile& f,
     ErrorAt(ctx, "file", "\"" + f.file + "\" below the content folder: " + problem);
     return std::nullopt;
   }
-  if (DeclaresTooLarge(path)) {
+  auto size = PngSize(path);
+  if (size && (size->first > limits::kMaxPictureSide || size->second > limits::kMaxPictureSide)) {
     ErrorAt(ctx, "file", "\"" + f.file + "\" is larger than 4096 pixels a side");
     return std::nullopt;
   }
-  DecodedImage decoded = DecodePngFile(path);
+  if (ctx.db->Options().picturesWhenDrawn && size && size->first > 0 && size->second > 0)
+    return Sprite::FromImageWhenDrawn(static_cast<int>(size->first), static_cast<int>(size->second),
+                                      [path] { return DecodePngFile(path).image; }, f.pixelsPerUnit);
+  DecodedImage decoded = DecodePngFile(path);  // anything that is not a PNG is left for it to refuse
   if (!decoded.error.empty()) {
     ErrorAt(ctx, "file", "\"" + f.file + "\" is not a readable PNG (" + decoded.error + ")");
     return std::nullopt;
   }
-  return std::move(decoded.image);
+  return Sprite::FromImage(std::move(decoded.image), f.pixelsPerUnit);
 }
 
 bool CheckShape(const nlohmann::json& json, const SpriteFile& f, LoadContext& ctx) {
@@ -128,7 +136,7 @@ void ReadSprite(void* asset, const nlohmann::json& json, LoadContext& ctx) {
 
   auto& sprite = *static_cast<Sprite*>(asset);
   if (hasFile) {
-    if (auto image = DecodePng(json, f, ctx)) sprite = Sprite::FromImage(std::move(*image), f.pixelsPerUnit);
+    if (auto png = ReadPng(json, f, ctx)) sprite = std::move(*png);
     return;
   }
   if (CheckShape(json, f, ctx))

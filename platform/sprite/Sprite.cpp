@@ -20,12 +20,37 @@ Sprite Sprite::FromImage(Bitmap image, float pixelsPerUnit) {
   return s;
 }
 
-int Sprite::Width() const { return shape_ ? static_cast<int>(std::lround(shape_->size.x)) : image_.width; }
-int Sprite::Height() const { return shape_ ? static_cast<int>(std::lround(shape_->size.y)) : image_.height; }
+Sprite Sprite::FromImageWhenDrawn(int width, int height, std::function<Bitmap()> decode, float pixelsPerUnit) {
+  Sprite s;
+  s.deferred_ = std::make_shared<Deferred>();
+  s.deferred_->width = width;
+  s.deferred_->height = height;
+  s.deferred_->decode = std::move(decode);
+  s.pixelsPerUnit_ = pixelsPerUnit;
+  return s;
+}
+
+int Sprite::Width() const {
+  if (shape_) return static_cast<int>(std::lround(shape_->size.x));
+  return deferred_ ? deferred_->width : image_.width;
+}
+
+int Sprite::Height() const {
+  if (shape_) return static_cast<int>(std::lround(shape_->size.y));
+  return deferred_ ? deferred_->height : image_.height;
+}
+
+const Bitmap& Sprite::Image() const {
+  if (!deferred_) return image_;
+  std::call_once(deferred_->decoded, [d = deferred_.get()] { d->image = d->decode(); });
+  return deferred_->image;
+}
 
 Bitmap Sprite::Rasterise(int width, int height) const {
   if (shape_) return RasteriseShape(*shape_, width, height);
-  return ScaleBitmap(image_, width, height);
+  const Bitmap& image = Image();
+  if (image.width == 0 || image.height == 0) return Bitmap(width, height);
+  return ScaleBitmap(image, width, height);
 }
 
 }  // namespace ll

@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 #include "platform/core/Math.h"
@@ -17,6 +20,9 @@ class Sprite {
   static Sprite FromShape(const ShapeDescription& shape, float pixelsPerUnit = 100);
   /// A decoded picture, resampled to each size it is shown at.
   static Sprite FromImage(Bitmap image, float pixelsPerUnit = 100);
+  /// A picture of width × height pixels that `decode` gives when first drawn (once, from any
+  /// thread); a picture it cannot give (an empty bitmap) draws as nothing.
+  static Sprite FromImageWhenDrawn(int width, int height, std::function<Bitmap()> decode, float pixelsPerUnit = 100);
 
   /// Authored pixel size: the PNG's, or the shape's "size".
   int Width() const;
@@ -30,8 +36,17 @@ class Sprite {
   Bitmap Rasterise(int width, int height) const;
 
  private:
+  struct Deferred {
+    int width = 0, height = 0;
+    std::function<Bitmap()> decode;
+    std::once_flag decoded;
+    Bitmap image;
+  };
+  const Bitmap& Image() const;
+
   std::optional<ShapeDescription> shape_;
   Bitmap image_;
+  std::shared_ptr<Deferred> deferred_;  // shared: sprites are copied as the loader assigns them
   float pixelsPerUnit_ = 100;
 };
 

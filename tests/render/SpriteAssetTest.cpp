@@ -3,6 +3,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "platform/content/TypeRegistry.h"
 #include "platform/sprite/Sprite.h"
 #include "tests/render/RenderSupport.h"
 
@@ -63,6 +68,16 @@ void WriteTinyPng(const std::filesystem::path& file) {
   SDL_FreeSurface(surface);
 }
 
+// The tiny PNG's sprite at 4 pixels a unit: its size, and its pixels drawn at its own size.
+void ExpectTiny(const ll::Sprite& sprite) {
+  EXPECT_EQ(sprite.Width(), 2);
+  EXPECT_EQ(sprite.Height(), 1);
+  EXPECT_FLOAT_EQ(sprite.WorldSize().x, 0.5f);
+  ll::Bitmap same = sprite.Rasterise(2, 1);
+  EXPECT_EQ(std::vector<std::uint8_t>(same.rgba.begin(), same.rgba.end()),
+            (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 128}));
+}
+
 TEST(RenderSpriteFiles, EachMistakeIsReportedWhereItIs) {
   for (auto& c : BadCases()) {
     test::TempDir dir;
@@ -84,19 +99,45 @@ TEST(RenderSpriteFiles, PngIsDecodedWithItsPixelsAndScale) {
   ASSERT_FALSE(errors.HasErrors()) << errors.All().front().ToString();
   auto* sprite = db->Get<ll::Sprite>("sprites/tiny");
   ASSERT_NE(sprite, nullptr);
-  EXPECT_EQ(sprite->Width(), 2);
-  EXPECT_EQ(sprite->Height(), 1);
-  EXPECT_FLOAT_EQ(sprite->WorldSize().x, 0.5f);
-
-  ll::Bitmap same = sprite->Rasterise(2, 1);
-  EXPECT_EQ(std::vector<std::uint8_t>(same.rgba.begin(), same.rgba.end()),
-            (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 128}));
+  ExpectTiny(*sprite);
   // Drawn four times larger, the left end stays red and the right end green.
   ll::Bitmap large = sprite->Rasterise(8, 4);
   EXPECT_GT(large.Pixel(0, 2)[0], 200);
   EXPECT_LT(large.Pixel(0, 2)[1], 50);
   EXPECT_GT(large.Pixel(7, 2)[1], 200);
   EXPECT_LT(large.Pixel(7, 2)[0], 50);
+}
+
+// Loaded for a run that draws nothing, a PNG is read by its header and decoded when first drawn:
+// the same pixels then; a body that cannot be decoded draws as nothing; a file that is no PNG at
+// all is still an error at load.
+TEST(RenderSpriteFiles, ARunThatDrawsNothingDecodesPicturesWhenFirstDrawn) {
+  test::TempDir dir;
+  WriteTinyPng(dir.Path() / "sprites/tiny.png");
+  std::ifstream file(dir.Path() / "sprites/tiny.png", std::ios::binary);
+  std::string png((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  dir.Write("sprites/cut.png", png.substr(0, 40) + std::string(20, 'x'));  // its header, then garbage
+  dir.Write("sprites/junk.png", "this is not a picture");
+  ll::ContentErrors written;
+  test::LoadFiles(dir,
+                  {{"sprites/tiny.json", R"({"kind": "Sprite", "file": "sprites/tiny.png", "pixelsPerUnit": 4})"},
+                   {"sprites/cut.json", R"({"kind": "Sprite", "file": "sprites/cut.png"})"},
+                   {"sprites/junk.json", R"({"kind": "Sprite", "file": "sprites/junk.png"})"}},
+                  written);
+  ASSERT_TRUE(test::HasError(written, "sprites/cut.json", "/file", "not a readable PNG")) << test::Listed(written);
+
+  ll::ContentErrors errors;
+  auto db = ll::ContentDb::Load(dir.Path(), errors, ll::TypeRegistry::Global(), {.picturesWhenDrawn = true});
+  EXPECT_TRUE(test::HasError(errors, "sprites/junk.json", "/file", "not a readable PNG")) << test::Listed(errors);
+  EXPECT_EQ(errors.All().size(), 1u) << test::Listed(errors);
+  const auto* tiny = db->Get<ll::Sprite>("sprites/tiny");
+  const auto* cut = db->Get<ll::Sprite>("sprites/cut");
+  ASSERT_TRUE(tiny && cut);
+  ExpectTiny(*tiny);
+  EXPECT_EQ(cut->Width(), 2);
+  ll::Bitmap nothing = cut->Rasterise(4, 2);
+  EXPECT_EQ(nothing.width, 4);
+  EXPECT_TRUE(std::all_of(nothing.rgba.begin(), nothing.rgba.end(), [](std::uint8_t b) { return b == 0; }));
 }
 
 TEST(RenderSpriteFiles, ShapeFileBecomesItsShape) {
