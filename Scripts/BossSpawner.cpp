@@ -1,5 +1,7 @@
 #include "Scripts/BossSpawner.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "Scripts/Entity/Boss.h"
@@ -9,6 +11,10 @@
 namespace {
 constexpr float kSpawnInterval = 0.2f;
 constexpr float kSpawnBelow = 0.5f;
+// Sideways from the spot a boss would take, a boss's width apart; a boss's middle stays this far
+// from the field's, so that all of it shows.
+constexpr float kSides[] = {0.f, -2.8f, 2.8f};
+constexpr float kRoom = 3.9f;
 }  // namespace
 
 void BossSpawner::Init(const StageWaveInfo* stageWaveInfo, AttackPosition& attackPosition, float attackStartDelay,
@@ -82,8 +88,9 @@ void BossSpawner::Spawn(const BossData& bossData) {
     world.GetLog().Error("BossSpawner.Spawn() : a boss needs its template, the health bar, the target positions and the skill bar");
     return;
   }
+  const float side = FreeSide();
   ll::Vec3 at = Object().Position();
-  ll::GameObject& object = world.Instantiate(*bossData.VisualData.fab, {at.x, at.y - kSpawnBelow, 0}, ll::Quat{});
+  ll::GameObject& object = world.Instantiate(*bossData.VisualData.fab, {at.x + side, at.y - kSpawnBelow, 0}, ll::Quat{});
   auto* boss = object.GetComponent<Boss>();
   if (!boss) {
     world.GetLog().Error("BossSpawner.Spawn() : the boss template has no Boss");
@@ -91,5 +98,18 @@ void BossSpawner::Spawn(const BossData& bossData) {
     return;
   }
   boss->Init(team, bossData, *bossHpUI, *_attackPosition, _attackStartDelay, *_skillIconUI);
+  if (BossMove* move = boss->move.TryGet()) {
+    move->side = side;
+    move->room = kRoom;
+  }
+  onField_.push_back({boss, side});
   EntityManager::AddEntity(*boss);
+}
+
+float BossSpawner::FreeSide() {
+  std::erase_if(onField_, [](const Placed& placed) { return !placed.boss; });
+  for (float side : kSides)
+    if (std::none_of(onField_.begin(), onField_.end(), [side](const Placed& placed) { return placed.side == side; }))
+      return side;
+  return kSides[onField_.size() % std::size(kSides)];
 }

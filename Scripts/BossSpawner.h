@@ -1,6 +1,9 @@
 #pragma once
+#include <vector>
+
 #include "Scripts/Data/BossData.h"
 #include "Scripts/Data/StageWaveInfo.h"
+#include "Scripts/Entity/Boss.h"
 #include "Scripts/Entity/Team.h"
 #include "Scripts/Patturn/AttackPosition.h"
 #include "Scripts/UI/BossHpUI.h"
@@ -32,7 +35,9 @@ class BossSpawner : public ll::Component {
   void StartWave();
   /// The wave clock: starts a due wave, then counts the frame.
   void Update() override;
-  /// One boss of `bossData`, just below the spawner, readied and registered.
+  /// One boss of `bossData`, just below the spawner, readied and registered. Bosses on the field
+  /// at once each keep a side of their own (the middle, then left, then right of where they would
+  /// stand), so two are never drawn one over the other.
   void Spawn(const BossData& bossData);
 
   static void Describe(ll::Fields<BossSpawner>& f) {
@@ -41,7 +46,15 @@ class BossSpawner : public ll::Component {
   }
 
  private:
+  struct Placed {
+    ll::Ref<Boss> boss;
+    float side = 0;
+  };
   void UpdateWave();
+  /// The first side that no boss still on the field holds; with every side held, they are shared in turn.
+  float FreeSide();
   /// Spawns the wave's bosses one after another, 0.2 s apart.
   ll::Routine DelayWave(const WaveInfo* wave);
+
+  std::vector<Placed> onField_;
 };

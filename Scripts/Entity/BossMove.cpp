@@ -1,11 +1,21 @@
 #include "Scripts/Entity/BossMove.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/World.h"
 
 void BossMove::Init(const MoveData& moveData, ll::GameObject& root) {
   _moveData = &moveData;
   _entityTf = &root;
   targetPosition = root.Position();
+}
+
+void BossMove::ToAttackMove(ll::Vec3 pos) {
+  targetPosition = pos + attackoffset;
+  const float x = targetPosition.x + side;
+  if (side != 0 && room > 0 && std::abs(x) > room) targetPosition.x = std::clamp(targetPosition.x - 2 * side, -room, room);
+  else targetPosition.x = x;
 }
 
 void BossMove::UpdateState() {

@@ -47,6 +47,40 @@ TEST_F(BossBody, GlidesASpeedTimesFrameShareOfTheWayToItsAttackSpot) {
   EXPECT_NEAR(boss.Object().Position().y, 1.5f, 1e-3f);  // eased in, never past it
 }
 
+TEST_F(BossBody, BossesOnTheFieldAtOnceEachKeepASideOfTheirOwn) {
+  Load({{"b/boss.json", BossRecord(Phase(0, RangeAction(60)))}});
+  StartStage();
+  Only<BossSpawner>().Object().SetPosition({0, 10, 0});
+  std::vector<::Boss*> bosses{&SpawnBoss(), &SpawnBoss(), &SpawnBoss()};
+  auto xs = [&] {
+    std::vector<float> at;
+    for (::Boss* boss : bosses) at.push_back(boss->Object().Position().x);
+    return at;
+  };
+  auto spots = [&](float x) {
+    std::vector<float> at;
+    for (::Boss* boss : bosses) {
+      boss->move->ToAttackMove({x, 0, 0});
+      at.push_back(boss->move->targetPosition.x);
+    }
+    return at;
+  };
+  EXPECT_EQ(xs(), (std::vector<float>{0, -2.8f, 2.8f}));
+  EXPECT_EQ(spots(0), (std::vector<float>{0, -2.8f, 2.8f}));
+  // Near an edge the outer one goes round to the other side; nobody stands off the field.
+  std::vector<float> right = spots(3), left = spots(-3), nearEdge = spots(1.5f);
+  EXPECT_NEAR(right[1], 0.2f, 1e-5f);
+  EXPECT_NEAR(right[2], -2.6f, 1e-5f);
+  EXPECT_NEAR(left[1], 2.6f, 1e-5f);
+  EXPECT_NEAR(left[2], -0.2f, 1e-5f);
+  EXPECT_FLOAT_EQ(nearEdge[2], -3.9f);  // 1.5 - 5.6, kept within the room
+  // A side is free again once its boss has gone; with every side held, they are shared.
+  world->Destroy(bosses[1]->Object());
+  Run(1);
+  bosses = {&SpawnBoss(), &SpawnBoss()};
+  EXPECT_EQ(xs(), (std::vector<float>{-2.8f, 0}));
+}
+
 TEST_F(BossBody, EnteringPlaysItsEntranceAndTakesOverTheBarsAndTheEffects) {
   ::Boss& boss = Enter();
   EXPECT_EQ(States("Body"), std::vector<std::string>{"Enter"});
