@@ -1,6 +1,7 @@
 #include "Scripts/BossSpawner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -11,9 +12,12 @@
 namespace {
 constexpr float kSpawnInterval = 0.2f;
 constexpr float kSpawnBelow = 0.5f;
-// Sideways from the spot a boss would take, a boss's width apart; a boss's middle stays this far
-// from the field's, so that all of it shows.
-constexpr float kSides[] = {0.f, -2.8f, 2.8f};
+// Sideways from the spot a boss would take: a boss's width apart, then halfway between. A side that
+// would leave the field is taken round to the far end of the row instead, beyond the widest side
+// there, where no other side lands.
+constexpr float kSides[] = {0.f, -2.8f, 2.8f, -1.4f, 1.4f};
+constexpr float kWidestSide = 2.8f;
+// A boss's middle stays this far from the field's, so that all of it shows.
 constexpr float kRoom = 3.9f;
 }  // namespace
 
@@ -100,6 +104,7 @@ void BossSpawner::Spawn(const BossData& bossData) {
   boss->Init(team, bossData, *bossHpUI, *_attackPosition, _attackStartDelay, *_skillIconUI);
   if (BossMove* move = boss->move.TryGet()) {
     move->side = side;
+    move->otherSide = side == 0 ? 0 : -std::copysign(std::abs(side) + kWidestSide, side);
     move->room = kRoom;
   }
   onField_.push_back({boss, side});

@@ -36,8 +36,8 @@ class BossSpawner : public ll::Component {
   /// The wave clock: starts a due wave, then counts the frame.
   void Update() override;
   /// One boss of `bossData`, just below the spawner, readied and registered. Bosses on the field
-  /// at once each keep a side of their own (the middle, then left, then right of where they would
-  /// stand), so two are never drawn one over the other.
+  /// at once each keep a side of their own (the middle, left and right of where they would stand,
+  /// then halfway between), so that up to five are never drawn one over the other.
   void Spawn(const BossData& bossData);
 
   static void Describe(ll::Fields<BossSpawner>& f) {

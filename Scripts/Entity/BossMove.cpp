@@ -14,7 +14,7 @@ void BossMove::Init(const MoveData& moveData, ll::GameObject& root) {
 void BossMove::ToAttackMove(ll::Vec3 pos) {
   targetPosition = pos + attackoffset;
   const float x = targetPosition.x + side;
-  if (side != 0 && room > 0 && std::abs(x) > room) targetPosition.x = std::clamp(targetPosition.x - 2 * side, -room, room);
+  if (side != 0 && room > 0 && std::abs(x) > room) targetPosition.x = std::clamp(targetPosition.x + otherSide, -room, room);
   else targetPosition.x = x;
 }
 

@@ -51,7 +51,8 @@ TEST_F(BossBody, BossesOnTheFieldAtOnceEachKeepASideOfTheirOwn) {
   Load({{"b/boss.json", BossRecord(Phase(0, RangeAction(60)))}});
   StartStage();
   Only<BossSpawner>().Object().SetPosition({0, 10, 0});
-  std::vector<::Boss*> bosses{&SpawnBoss(), &SpawnBoss(), &SpawnBoss()};
+  std::vector<::Boss*> bosses;
+  for (int i = 0; i < 5; ++i) bosses.push_back(&SpawnBoss());
   auto xs = [&] {
     std::vector<float> at;
     for (::Boss* boss : bosses) at.push_back(boss->Object().Position().x);
@@ -65,20 +66,21 @@ TEST_F(BossBody, BossesOnTheFieldAtOnceEachKeepASideOfTheirOwn) {
     }
     return at;
   };
-  EXPECT_EQ(xs(), (std::vector<float>{0, -2.8f, 2.8f}));
-  EXPECT_EQ(spots(0), (std::vector<float>{0, -2.8f, 2.8f}));
-  // Near an edge the outer one goes round to the other side; nobody stands off the field.
-  std::vector<float> right = spots(3), left = spots(-3), nearEdge = spots(1.5f);
-  EXPECT_NEAR(right[1], 0.2f, 1e-5f);
-  EXPECT_NEAR(right[2], -2.6f, 1e-5f);
-  EXPECT_NEAR(left[1], 2.6f, 1e-5f);
-  EXPECT_NEAR(left[2], -0.2f, 1e-5f);
-  EXPECT_FLOAT_EQ(nearEdge[2], -3.9f);  // 1.5 - 5.6, kept within the room
+  auto expectNear = [](const std::vector<float>& got, const std::vector<float>& want, const char* what) {
+    ASSERT_EQ(got.size(), want.size()) << what;
+    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-5f) << what << " #" << i;
+  };
+  expectNear(xs(), {0, -2.8f, 2.8f, -1.4f, 1.4f}, "where they appear");
+  expectNear(spots(0), {0, -2.8f, 2.8f, -1.4f, 1.4f}, "in the middle");
+  // Near an edge a side that would leave the field goes round to the far end: still five apart.
+  expectNear(spots(3), {3, 0.2f, -2.6f, 1.6f, -1.2f}, "at the right lane");
+  expectNear(spots(-3), {-3, 2.6f, -0.2f, 1.2f, -1.6f}, "at the left lane");
+  expectNear(spots(1.5f), {1.5f, -1.3f, -3.9f, 0.1f, 2.9f}, "gone round past the room: kept within it");
   // A side is free again once its boss has gone; with every side held, they are shared.
   world->Destroy(bosses[1]->Object());
   Run(1);
   bosses = {&SpawnBoss(), &SpawnBoss()};
-  EXPECT_EQ(xs(), (std::vector<float>{-2.8f, 0}));
+  expectNear(xs(), {-2.8f, 0}, "a freed side, then a shared one");
 }
 
 TEST_F(BossBody, EnteringPlaysItsEntranceAndTakesOverTheBarsAndTheEffects) {
