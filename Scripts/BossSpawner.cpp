@@ -1,7 +1,6 @@
 #include "Scripts/BossSpawner.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -12,11 +11,13 @@
 namespace {
 constexpr float kSpawnInterval = 0.2f;
 constexpr float kSpawnBelow = 0.5f;
-// Sideways from the spot a boss would take: a boss's width apart, then halfway between. A side that
-// would leave the field is taken round to the far end of the row instead, beyond the widest side
-// there, where no other side lands.
-constexpr float kSides[] = {0.f, -2.8f, 2.8f, -1.4f, 1.4f};
-constexpr float kWidestSide = 2.8f;
+// Sideways from the spot a boss would take: a boss's width apart, then halfway between; each with
+// the step taken instead where it would leave the field, round to the far end of the row, beyond
+// its widest place, where no other place lands.
+struct SidePlace {
+  float side, otherSide;
+};
+constexpr SidePlace kPlaces[] = {{0.f, 0.f}, {-2.8f, 5.6f}, {2.8f, -5.6f}, {-1.4f, 4.2f}, {1.4f, -4.2f}};
 // A boss's middle stays this far from the field's, so that all of it shows.
 constexpr float kRoom = 3.9f;
 }  // namespace
@@ -92,9 +93,10 @@ void BossSpawner::Spawn(const BossData& bossData) {
     world.GetLog().Error("BossSpawner.Spawn() : a boss needs its template, the health bar, the target positions and the skill bar");
     return;
   }
-  const float side = FreeSide();
+  const std::size_t place = FreePlace();
+  const SidePlace& side = kPlaces[place];
   ll::Vec3 at = Object().Position();
-  ll::GameObject& object = world.Instantiate(*bossData.VisualData.fab, {at.x + side, at.y - kSpawnBelow, 0}, ll::Quat{});
+  ll::GameObject& object = world.Instantiate(*bossData.VisualData.fab, {at.x + side.side, at.y - kSpawnBelow, 0}, ll::Quat{});
   auto* boss = object.GetComponent<Boss>();
   if (!boss) {
     world.GetLog().Error("BossSpawner.Spawn() : the boss template has no Boss");
@@ -103,18 +105,18 @@ void BossSpawner::Spawn(const BossData& bossData) {
   }
   boss->Init(team, bossData, *bossHpUI, *_attackPosition, _attackStartDelay, *_skillIconUI);
   if (BossMove* move = boss->move.TryGet()) {
-    move->side = side;
-    move->otherSide = side == 0 ? 0 : -std::copysign(std::abs(side) + kWidestSide, side);
+    move->side = side.side;
+    move->otherSide = side.otherSide;
     move->room = kRoom;
   }
-  onField_.push_back({boss, side});
+  onField_.push_back({boss, place});
   EntityManager::AddEntity(*boss);
 }
 
-float BossSpawner::FreeSide() {
+std::size_t BossSpawner::FreePlace() {
   std::erase_if(onField_, [](const Placed& placed) { return !placed.boss; });
-  for (float side : kSides)
-    if (std::none_of(onField_.begin(), onField_.end(), [side](const Placed& placed) { return placed.side == side; }))
-      return side;
-  return kSides[onField_.size() % std::size(kSides)];
+  for (std::size_t place = 0; place < std::size(kPlaces); ++place)
+    if (std::none_of(onField_.begin(), onField_.end(), [place](const Placed& placed) { return placed.place == place; }))
+      return place;
+  return onField_.size() % std::size(kPlaces);
 }

@@ -48,11 +48,12 @@ class BossSpawner : public ll::Component {
  private:
   struct Placed {
     ll::Ref<Boss> boss;
-    float side = 0;
+    std::size_t place = 0;  // in the row of side places
   };
   void UpdateWave();
-  /// The first side that no boss still on the field holds; with every side held, they are shared in turn.
-  float FreeSide();
+  /// The first side place that no boss still on the field holds; with every one held, they are
+  /// shared in turn.
+  std::size_t FreePlace();
   /// Spawns the wave's bosses one after another, 0.2 s apart.
   ll::Routine DelayWave(const WaveInfo* wave);
 

@@ -75,13 +75,18 @@ def ring(cx, cy, r, width):
                                                                             cx + r + width, cy + r + width)
 
 
-def star(cx, cy, outer, inner, points=5, turn=-math.pi / 2):
+def star_corners(cx, cy, outer, inner, points=5, turn=-math.pi / 2):
+    """A star's corners, outer and inner in turn, the first at angle `turn` (straight up by default)."""
     corners = []
     for i in range(points * 2):
         a = turn + i * math.pi / points
         rad = outer if i % 2 == 0 else inner
         corners.append((cx + rad * math.cos(a), cy + rad * math.sin(a)))
-    return polygon(corners)
+    return corners
+
+
+def star(cx, cy, outer, inner, points=5, turn=-math.pi / 2):
+    return polygon(star_corners(cx, cy, outer, inner, points, turn))
 
 
 def arc(cx, cy, r, width, start, end):

@@ -2,10 +2,9 @@
 """Draws the skill bar's pictures (one icon per SkillIconType, four knockback arrows) as PNGs into
 content/ui/skills. The icons differ by shape first, colour second, so they read on any screen.
 Run it again after changing a drawing; it needs nothing beyond the standard library."""
-import math
 import pathlib
 
-from drawing import png
+from drawing import png, star_corners
 
 SIZE = 96       # pixels of an icon
 SAMPLES = 4     # per axis, for smooth edges
@@ -58,13 +57,8 @@ def frame():
     return lambda x, y: outer(x, y) and not inner(x, y)
 
 
-def star(cx, cy, outer, inner, points=5):
-    corners = []
-    for i in range(points * 2):
-        angle = -math.pi / 2 + i * math.pi / points
-        radius = outer if i % 2 == 0 else inner
-        corners.append((cx + radius * math.cos(angle), cy + radius * math.sin(angle)))
-    return polygon(corners)
+def star(cx, cy, outer, inner):
+    return polygon(star_corners(cx, cy, outer, inner))
 
 
 GREY = (0.72, 0.75, 0.82, 1)
