@@ -104,7 +104,7 @@ class GameObject {
   void MarkStale(std::uint8_t own, std::uint8_t below);
   void MarkSubtreeStale(std::uint8_t parts);
   void MarkChildrenStale(std::uint8_t parts);
-  // The parts are worked out again: no longer stale here, nor in every child as the parent knew.
+  // The parts are worked out again: no longer stale here, so no longer in every child of the parent.
   void Refreshed(std::uint8_t parts) const;
   Vec3 WorkOutPosition() const;
   Quat WorkOutRotation() const;
