@@ -14,20 +14,21 @@ class Move;
 /// aim is worked out for an unmirrored weapon, so keep the weapon off the object that Move flips.
 class Attacker : public ll::Component {
  public:
-  ll::Ref<ll::Animator> _weaponAnimator;  // plays "Attack", which calls Attack at the hit
-  ll::Ref<ll::GameObject> shootPoint;     // where shots appear; the weapon itself when absent
-
-  ll::Ref<ll::Animator> _animator;
+  // What every frame's attack step reads comes first, so that it spans as few lines as it can.
   const AttackerData* _attackerData = nullptr;
   ll::Ref<Move> _move;
-  Team _team = Team::Player;
   /// Warning: may refer to a combatant that has since died or been removed; test before use.
   ll::Ref<ll::GameObject> nearestTarget;
   ll::Ref<ll::GameObject> posYTarget;  // the target line that range is measured to
   ll::Ref<ll::GameObject> weaponTransform;
   ll::Ref<ll::GameObject> _entityTf;
   float timer = 0;  // seconds into the current attack cycle
+  Team _team = Team::Player;
   bool IsAttacking = false;
+
+  ll::Ref<ll::Animator> _weaponAnimator;  // plays "Attack", which calls Attack at the hit
+  ll::Ref<ll::GameObject> shootPoint;     // where shots appear; the weapon itself when absent
+  ll::Ref<ll::Animator> _animator;
 
   /// Readies the weapon for its unit; `target` is the target line.
   void Init(const AttackerData& attackerData, Move& move, Team team, ll::GameObject& entityTf,

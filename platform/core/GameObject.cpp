@@ -81,13 +81,24 @@ void GameObject::SetLocalScale(Vec3 s) {
 
 void GameObject::MarkStale(std::uint8_t own, std::uint8_t below) {
   stale_ |= own;
-  for (GameObject* child : children_) child->MarkSubtreeStale(below);
+  MarkChildrenStale(below);
 }
 
 void GameObject::MarkSubtreeStale(std::uint8_t parts) {
   if ((stale_ & parts) == parts) return;  // so is everything below
   stale_ |= parts;
+  MarkChildrenStale(parts);
+}
+
+void GameObject::MarkChildrenStale(std::uint8_t parts) {
+  if ((childrenStale_ & parts) == parts) return;  // every child is, and so everything below
   for (GameObject* child : children_) child->MarkSubtreeStale(parts);
+  childrenStale_ |= parts;
+}
+
+void GameObject::Refreshed(std::uint8_t parts) const {
+  stale_ &= ~parts;
+  if (parent_) parent_->childrenStale_ &= ~parts;
 }
 
 // Worked out leaf first through every parent, as it always was, so that cached or not the same
@@ -98,7 +109,7 @@ Vec3 GameObject::WorkOutPosition() const {
   Vec3 p = localPosition_;
   for (auto* o = parent_; o; o = o->parent_) p = o->localRotation_ * (p * o->localScale_) + o->localPosition_;
   worldPosition_ = p;
-  stale_ &= ~kStalePosition;
+  Refreshed(kStalePosition);
   return p;
 }
 
@@ -107,7 +118,7 @@ Vec3 GameObject::WorkOutScale() const {
   Vec3 s = localScale_;
   for (auto* o = parent_; o; o = o->parent_) s = s * o->localScale_;
   worldScale_ = s;
-  stale_ &= ~kStaleScale;
+  Refreshed(kStaleScale);
   return s;
 }
 
@@ -116,7 +127,7 @@ Quat GameObject::WorkOutRotation() const {
   // parent's product changes only a negative zero or a NaN): no need to walk it again.
   if (!(stale_ & kStaleTurnsAbove) && unturnedAbove_ && KeepsItsBitsUnderNoTurn(localRotation_)) {
     worldRotation_ = localRotation_;
-    stale_ &= ~kStaleRotation;
+    Refreshed(kStaleRotation);
     return worldRotation_;
   }
   if (parent_) (void)parent_->Rotation();
@@ -128,7 +139,7 @@ Quat GameObject::WorkOutRotation() const {
   }
   worldRotation_ = q;
   unturnedAbove_ = unturned;
-  stale_ &= ~(kStaleRotation | kStaleTurnsAbove);
+  Refreshed(kStaleRotation | kStaleTurnsAbove);
   return q;
 }
 

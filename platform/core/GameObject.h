@@ -103,6 +103,9 @@ class GameObject {
   static constexpr std::uint8_t kStaleAll = kStalePosition | kStaleRotation | kStaleScale | kStaleTurnsAbove;
   void MarkStale(std::uint8_t own, std::uint8_t below);
   void MarkSubtreeStale(std::uint8_t parts);
+  void MarkChildrenStale(std::uint8_t parts);
+  // The parts are worked out again: no longer stale here, so no longer in every child of the parent.
+  void Refreshed(std::uint8_t parts) const;
   Vec3 WorkOutPosition() const;
   Quat WorkOutRotation() const;
   Vec3 WorkOutScale() const;
@@ -115,6 +118,7 @@ class GameObject {
   Vec3 localPosition_;
   Vec3 localScale_{1, 1, 1};
   mutable std::uint8_t stale_ = kStaleAll;
+  mutable std::uint8_t childrenStale_ = 0;  // the parts stale in every child, which a change above need not visit
   mutable bool unturnedAbove_ = false;  // no object above turns (local rotations all exactly none)
   bool active_ = true;
   bool activeInHierarchy_ = true;  // kept up to date by every switch and re-parenting

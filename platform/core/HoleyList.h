@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Prefetch.h"
+
 namespace ll {
 
 /// A list in the order entries were added, which an entry leaves in O(1) without reordering the
@@ -58,13 +60,17 @@ class HoleyList {
 
   /// Calls `visit` on each entry present when the sweep began, in order, and keeps those for which
   /// it returns true; the holes close in the same pass. Entries added meanwhile follow, unvisited.
-  template <class Visit>
-  void Sweep(Visit visit) {
+  /// Each entry is loaded some places before its visit, and shown to `ahead` a few places later,
+  /// to load what the visit will read through it.
+  template <class Visit, class Ahead = void (*)(const T&)>
+  void Sweep(Visit visit, Ahead ahead = [](const T&) {}) {
     assert(!sweeping_ && "a sweep inside a sweep");
     sweeping_ = true;
     std::size_t count = entries_.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
+      if (i + kLoadAhead < count && entries_[i + kLoadAhead]) Prefetch(&*entries_[i + kLoadAhead]);
+      if (i + kLoadTargetAhead < count && entries_[i + kLoadTargetAhead]) ahead(*entries_[i + kLoadTargetAhead]);
       if (!entries_[i]) continue;
       T& item = *entries_[i];  // held by the item: a visit may add, and the vector move
       if (visit(item)) MoveTo(i, kept++);

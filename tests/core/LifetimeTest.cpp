@@ -233,6 +233,10 @@ TEST(Transform, CachedWorldTransformsFollowEveryChangeAboveAndMatchAFreshWalk) {
       EXPECT_EQ(Bits(leaf.Position()), Bits(fresh.Position())) << change.what << how;
       EXPECT_EQ(Bits(leaf.Rotation()), Bits(fresh.Rotation())) << change.what << how;
       EXPECT_EQ(Bits(leaf.WorldScale()), Bits(fresh.WorldScale())) << change.what << how;
+      if (leafOnly) continue;  // reading what lies between would keep it from staying stale
+      auto& freshMiddle = Afresh(world, middle);
+      EXPECT_EQ(Bits(middle.Position()), Bits(freshMiddle.Position())) << change.what << ", middle";
+      EXPECT_EQ(Bits(middle.Rotation()), Bits(freshMiddle.Rotation())) << change.what << ", middle";
     }
 }
 

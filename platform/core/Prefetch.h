@@ -1,0 +1,16 @@
+#pragma once
+#include <cstddef>
+
+namespace ll {
+
+/// Starts loading the memory line at `address` into the cache: a hint that never faults, whatever
+/// the address. The frame's sweeps over long lists of pointers load what lies some entries ahead,
+/// so that at ten thousand units the memory's wait overlaps the work instead of adding to it.
+inline void Prefetch(const void* address) { __builtin_prefetch(address); }
+
+/// How far ahead a sweep loads an entry, and, half as far, what the entry points to (by then
+/// the entry itself has arrived).
+inline constexpr std::size_t kLoadAhead = 16;
+inline constexpr std::size_t kLoadTargetAhead = kLoadAhead / 2;
+
+}  // namespace ll
