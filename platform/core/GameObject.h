@@ -110,13 +110,11 @@ class GameObject {
   Quat WorkOutRotation() const;
   Vec3 WorkOutScale() const;
 
-  // What a walk up the parents and the frame's loops read comes first, within a cache line's
-  // length; the cached world transform next. (Aligning the class to a line measured slower: the
-  // aligned allocations scatter a unit's objects.)
+  // What reading a child's world transform finds first: its parent, the flags and the cached
+  // transform, within a cache line's length; then the local transform that a walk up the parents
+  // reads. (Aligning the class to a line measured slower: the aligned allocations scatter a
+  // unit's objects.)
   GameObject* parent_ = nullptr;
-  Quat localRotation_;
-  Vec3 localPosition_;
-  Vec3 localScale_{1, 1, 1};
   mutable std::uint8_t stale_ = kStaleAll;
   mutable std::uint8_t childrenStale_ = 0;  // the parts stale in every child, which a change above need not visit
   mutable bool unturnedAbove_ = false;  // no object above turns (local rotations all exactly none)
@@ -124,10 +122,13 @@ class GameObject {
   bool activeInHierarchy_ = true;  // kept up to date by every switch and re-parenting
   bool destroyed_ = false;
   bool keepAcrossLoads_ = false;
-  std::vector<GameObject*> children_;  // every change of a local transform looks at them
   mutable Quat worldRotation_;
   mutable Vec3 worldPosition_;
+  Vec3 localPosition_;
+  Quat localRotation_;
+  Vec3 localScale_{1, 1, 1};
   mutable Vec3 worldScale_{1, 1, 1};
+  std::vector<GameObject*> children_;  // every change of a local transform looks at them
   World* world_;
   ObjectHandle handle_;
   std::size_t listIndex_ = 0;  // place in the world's list of objects: creation order
