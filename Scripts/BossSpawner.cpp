@@ -18,8 +18,6 @@ struct SidePlace {
   float side, otherSide;
 };
 constexpr SidePlace kPlaces[] = {{0.f, 0.f}, {-2.8f, 5.6f}, {2.8f, -5.6f}, {-1.4f, 4.2f}, {1.4f, -4.2f}};
-// A boss's middle stays this far from the field's, so that all of it shows.
-constexpr float kRoom = 3.9f;
 }  // namespace
 
 void BossSpawner::Init(const StageWaveInfo* stageWaveInfo, AttackPosition& attackPosition, float attackStartDelay,
@@ -107,7 +105,6 @@ void BossSpawner::Spawn(const BossData& bossData) {
   if (BossMove* move = boss->move.TryGet()) {
     move->side = side.side;
     move->otherSide = side.otherSide;
-    move->room = kRoom;
   }
   onField_.push_back({boss, place});
   EntityManager::AddEntity(*boss);

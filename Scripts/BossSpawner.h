@@ -3,7 +3,6 @@
 
 #include "Scripts/Data/BossData.h"
 #include "Scripts/Data/StageWaveInfo.h"
-#include "Scripts/Entity/Boss.h"
 #include "Scripts/Entity/Team.h"
 #include "Scripts/Patturn/AttackPosition.h"
 #include "Scripts/UI/BossHpUI.h"
@@ -12,6 +11,8 @@
 
 /// Brings the stage's bosses in by timed waves: each wave starts at its own clock time and the last
 /// one repeats every LastRepeatCooldown seconds for as long as the clock runs.
+class Boss;
+
 class BossSpawner : public ll::Component {
  public:
   Team team = Team::Enemy;  // given to every boss

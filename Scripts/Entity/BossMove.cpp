@@ -5,6 +5,11 @@
 
 #include "platform/core/World.h"
 
+namespace {
+// A boss's middle stays this far from the field's when it stands aside, so that all of it shows.
+constexpr float kRoom = 3.9f;
+}  // namespace
+
 void BossMove::Init(const MoveData& moveData, ll::GameObject& root) {
   _moveData = &moveData;
   _entityTf = &root;
@@ -14,7 +19,7 @@ void BossMove::Init(const MoveData& moveData, ll::GameObject& root) {
 void BossMove::ToAttackMove(ll::Vec3 pos) {
   targetPosition = pos + attackoffset;
   const float x = targetPosition.x + side;
-  if (side != 0 && room > 0 && std::abs(x) > room) targetPosition.x = std::clamp(targetPosition.x + otherSide, -room, room);
+  if (side != 0 && std::abs(x) > kRoom) targetPosition.x = std::clamp(targetPosition.x + otherSide, -kRoom, kRoom);
   else targetPosition.x = x;
 }
 

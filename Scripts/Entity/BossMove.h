@@ -13,16 +13,15 @@ class BossMove : public ll::Component {
   ll::Vec3 attackoffset;              // added to every attack spot
   ll::Vec3 movePos;                   // the step of the last frame
   float side = 0;       // sideways from every attack spot, to stand apart from others
-  float otherSide = 0;  // the side step taken instead where `side` would leave the room
-  float room = 0;       // how far from the middle a side step may take it (0: any)
+  float otherSide = 0;  // the side step taken instead where `side` would leave the field
 
   /// The boss holds where it stands until its first attack begins.
   void Init(const MoveData& moveData, ll::GameObject& root);
   /// One frame of the glide.
   void UpdateState();
   /// The attack spot becomes `pos` plus the attack offset and the side step. Where the side step
-  /// would take it further out than `room`, the other side step is taken, kept within `room`.
-  /// Without a side step the spot is as given.
+  /// would take the boss's middle more than 3.9 from the field's (so that some of it would not
+  /// show), the other side step is taken, kept within 3.9. Without a side step the spot is as given.
   void ToAttackMove(ll::Vec3 pos);
 
   static void Describe(ll::Fields<BossMove>& f) { LL_FIELD(f, attackoffset); }

@@ -18,9 +18,7 @@ void Animation::RunPhase(const FrameTime& time) {
     while (due) {
       std::size_t at = word * kBits + static_cast<std::size_t>(std::countr_zero(due));
       if (at >= count) break;
-      if (Animator* ahead = at + kLoadAhead < count ? animators_[at + kLoadAhead] : nullptr) Prefetch(ahead);
-      if (Animator* ahead = at + kLoadTargetAhead < count ? animators_[at + kLoadTargetAhead] : nullptr)
-        Prefetch(&ahead->Object());
+      LoadAhead(animators_, at, [](const Animator& ahead) { Prefetch(&ahead.Object()); });
       Animator* a = animators_[at];
       if (!a->Object().IsDestroyed() && a->Object().ActiveInHierarchy()) a->Advance(time.delta);
       std::size_t next = at % kBits + 1;

@@ -62,15 +62,14 @@ class HoleyList {
   /// it returns true; the holes close in the same pass. Entries added meanwhile follow, unvisited.
   /// Each entry is loaded some places before its visit, and shown to `ahead` a few places later,
   /// to load what the visit will read through it.
-  template <class Visit, class Ahead = void (*)(const T&)>
-  void Sweep(Visit visit, Ahead ahead = [](const T&) {}) {
+  template <class Visit, class Ahead = LoadNothingBeyond>
+  void Sweep(Visit visit, Ahead ahead = {}) {
     assert(!sweeping_ && "a sweep inside a sweep");
     sweeping_ = true;
     std::size_t count = entries_.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
-      if (i + kLoadAhead < count && entries_[i + kLoadAhead]) Prefetch(&*entries_[i + kLoadAhead]);
-      if (i + kLoadTargetAhead < count && entries_[i + kLoadTargetAhead]) ahead(*entries_[i + kLoadTargetAhead]);
+      LoadAhead(entries_, i, ahead);
       if (!entries_[i]) continue;
       T& item = *entries_[i];  // held by the item: a visit may add, and the vector move
       if (visit(item)) MoveTo(i, kept++);

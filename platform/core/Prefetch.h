@@ -13,4 +13,18 @@ inline void Prefetch(const void* address) { __builtin_prefetch(address); }
 inline constexpr std::size_t kLoadAhead = 16;
 inline constexpr std::size_t kLoadTargetAhead = kLoadAhead / 2;
 
+/// For a sweep at `at` through a list of pointers (null where one left): loads the entry
+/// kLoadAhead places on, and has `target` load what the visit will read through the entry
+/// kLoadTargetAhead places on.
+template <class Entries, class Target>
+void LoadAhead(const Entries& entries, std::size_t at, Target target) {
+  if (at + kLoadAhead < entries.size() && entries[at + kLoadAhead]) Prefetch(&*entries[at + kLoadAhead]);
+  if (at + kLoadTargetAhead < entries.size() && entries[at + kLoadTargetAhead]) target(*entries[at + kLoadTargetAhead]);
+}
+
+/// A `target` for LoadAhead that loads nothing beyond the entry.
+struct LoadNothingBeyond {
+  void operator()(const auto&) const {}
+};
+
 }  // namespace ll
