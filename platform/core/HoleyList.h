@@ -60,8 +60,8 @@ class HoleyList {
 
   /// Calls `visit` on each entry present when the sweep began, in order, and keeps those for which
   /// it returns true; the holes close in the same pass. Entries added meanwhile follow, unvisited.
-  /// Each entry is loaded some places before its visit, and shown to `ahead` a few places later,
-  /// to load what the visit will read through it.
+  /// Each entry is loaded some places before its visit, and a few places later so is the address
+  /// `ahead` gives for it: what the visit will read through it.
   template <class Visit, class Ahead = LoadNothingBeyond>
   void Sweep(Visit visit, Ahead ahead = {}) {
     assert(!sweeping_ && "a sweep inside a sweep");

@@ -131,7 +131,7 @@ void World::RunPerFrameSteps() {
   perFrame_.Sweep([](Component& c) {
     if (!c.object_->destroyed_ && c.object_->ActiveInHierarchy()) c.Update();
     return !c.noFrameStep_;
-  }, [](const Component& c) { Prefetch(c.object_); });
+  }, [](const Component& c) { return c.object_; });
 }
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
