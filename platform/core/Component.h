@@ -41,6 +41,7 @@ class Component {
  private:
   friend class World;
   friend class GameObject;
+  friend class Animation;  // whose sweep loads an animator's fields ahead, from `object_` on
   // Where the component stands with its first-frame step: waiting in the world's list; still in
   // it but leaving (its object was inactive when its turn came); out of it until its object turns
   // active; or started.

@@ -16,18 +16,34 @@ namespace ll {
 inline constexpr std::size_t kLoadAhead = 16;
 inline constexpr std::size_t kLoadTargetAhead = kLoadAhead / 2;
 
+/// The bytes a visit reads in an entry: from `first` to `last`, less than a line apart, so one
+/// line or the two they straddle.
+struct ReadSpan {
+  const void* first;
+  const void* last;
+};
+
+/// What a sweep loads of an entry when it says nothing more: its first line.
+struct LoadFirstLine {
+  ReadSpan operator()(const auto& entry) const { return {&entry, &entry}; }
+};
+
 /// A `target` for LoadAhead that loads nothing beyond the entry.
 struct LoadNothingBeyond {
   const void* operator()(const auto&) const { return nullptr; }
 };
 
-/// For a sweep at `at` through a list of pointers (null where one left): loads the entry
-/// kLoadAhead places on, and what `target` says the visit will read through the entry
-/// kLoadTargetAhead places on. `target` gives an address and loads nothing itself, for the
+/// For a sweep at `at` through a list of pointers (null where one left): loads the `span` of the
+/// entry kLoadAhead places on, and what `target` says the visit will read through the entry
+/// kLoadTargetAhead places on. Both only give addresses and load nothing themselves, for the
 /// reason above.
-template <class Entries, class Target>
-[[gnu::always_inline]] inline void LoadAhead(const Entries& entries, std::size_t at, Target target) {
-  if (at + kLoadAhead < entries.size() && entries[at + kLoadAhead]) Prefetch(&*entries[at + kLoadAhead]);
+template <class Entries, class Span, class Target>
+[[gnu::always_inline]] inline void LoadAhead(const Entries& entries, std::size_t at, Span span, Target target) {
+  if (at + kLoadAhead < entries.size() && entries[at + kLoadAhead]) {
+    ReadSpan read = span(*entries[at + kLoadAhead]);
+    Prefetch(read.first);
+    Prefetch(read.last);
+  }
   if constexpr (!std::is_same_v<Target, LoadNothingBeyond>)
     if (at + kLoadTargetAhead < entries.size() && entries[at + kLoadTargetAhead])
       Prefetch(target(*entries[at + kLoadTargetAhead]));
