@@ -8,12 +8,13 @@
 /// the target, so it belongs on a child that carries the unit's looks.
 class Move : public ll::Component {
  public:
-  const MoveData* _moveData = nullptr;
-  ll::Ref<ll::GameObject> _entityTf;  // the unit's root: what walks
-  ll::Ref<ll::Animator> _animator;
+  // What every frame reads first.
   ll::Ref<ll::GameObject> _target;
   ll::Vec3 targetPosition;  // where the target stood (at this mover's height) when it was set
   bool isMove = true;
+  const MoveData* _moveData = nullptr;
+  ll::Ref<ll::GameObject> _entityTf;  // the unit's root: what walks
+  ll::Ref<ll::Animator> _animator;
 
   /// Starts walking and plays "Run", which stays for the unit's whole life.
   void Init(const MoveData& moveData, ll::GameObject& entityTf, ll::Ref<ll::Animator> animator);

@@ -18,7 +18,9 @@ void Animation::RunPhase(const FrameTime& time) {
     while (due) {
       std::size_t at = word * kBits + static_cast<std::size_t>(std::countr_zero(due));
       if (at >= count) break;
-      LoadAhead(animators_, at, [](const Animator& ahead) { Prefetch(&ahead.Object()); });
+      LoadAhead(
+          animators_, at, [](const Animator& ahead) { return ReadSpan{&ahead.object_, &ahead.held_}; },
+          [](const Animator& ahead) { return &ahead.Object(); });
       Animator* a = animators_[at];
       if (!a->Object().IsDestroyed() && a->Object().ActiveInHierarchy()) a->Advance(time.delta);
       std::size_t next = at % kBits + 1;

@@ -62,13 +62,14 @@ class Animator : public Component {
   void ApplyTracks();
 
   friend class Animation;
-  // What every frame's advance reads first, next to the authored fields.
+  // What every frame's advance reads, packed behind the authored fields (the first fills the
+  // hole after `speed`).
+  std::uint32_t entries_ = 0;  // counts state entries, so an event that plays a state is noticed
   const AnimationState* state_ = nullptr;
   double phase_ = 0;  // normalised time within the current loop
   const AnimationController* playing_ = nullptr;  // the controller `state_` belongs to
+  bool held_ = false;  // a non-looping state that ended with nowhere to go
   int loops_ = 0;
-  bool held_ = false;            // a non-looping state that ended with nowhere to go
-  std::uint32_t entries_ = 0;    // counts state entries, so an event that plays a state is noticed
   Animation* system_ = nullptr;
   std::size_t place_ = 0;  // in the system's list
   Vec3 basePosition_;

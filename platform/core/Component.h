@@ -41,16 +41,19 @@ class Component {
  private:
   friend class World;
   friend class GameObject;
+  friend class Animation;  // whose sweep loads an animator's fields ahead, from `object_` on
   // Where the component stands with its first-frame step: waiting in the world's list; still in
   // it but leaving (its object was inactive when its turn came); out of it until its object turns
   // active; or started.
   enum class FirstStep : unsigned char { waiting, leaving, dormant, started };
-  GameObject* object_ = nullptr;
-  World* world_ = nullptr;  // its object's
+  // Bookkeeping first, so that the object and world, which most steps read, share a line with
+  // the derived class's first fields.
   std::size_t listIndex_ = 0;   // place in the world's list of components: creation order
   std::size_t frameIndex_ = 0;  // place in the world's list of per-frame steps, once started
   FirstStep firstStep_ = FirstStep::waiting;
   bool noFrameStep_ = false;
+  GameObject* object_ = nullptr;
+  World* world_ = nullptr;  // its object's
 };
 
 }  // namespace ll

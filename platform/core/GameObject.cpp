@@ -98,7 +98,8 @@ void GameObject::MarkChildrenStale(std::uint8_t parts) {
 
 void GameObject::Refreshed(std::uint8_t parts) const {
   stale_ &= ~parts;
-  if (parent_) parent_->childrenStale_ &= ~parts;
+  // Written only when it changes: a parent's line left clean needs no writing back.
+  if (parent_ && parent_->childrenStale_ & parts) parent_->childrenStale_ &= ~parts;
 }
 
 // Worked out leaf first through every parent, as it always was, so that cached or not the same

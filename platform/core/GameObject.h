@@ -116,7 +116,9 @@ class GameObject {
   // unit's objects.)
   GameObject* parent_ = nullptr;
   mutable std::uint8_t stale_ = kStaleAll;
-  mutable std::uint8_t childrenStale_ = 0;  // the parts stale in every child, which a change above need not visit
+  // The parts stale in every child, which a change above need not visit: all, while it has none
+  // (a child joins stale in every part), so that moving a leaf never reads its list of children.
+  mutable std::uint8_t childrenStale_ = kStaleAll;
   mutable bool unturnedAbove_ = false;  // no object above turns (local rotations all exactly none)
   bool active_ = true;
   bool activeInHierarchy_ = true;  // kept up to date by every switch and re-parenting

@@ -60,16 +60,16 @@ class HoleyList {
 
   /// Calls `visit` on each entry present when the sweep began, in order, and keeps those for which
   /// it returns true; the holes close in the same pass. Entries added meanwhile follow, unvisited.
-  /// Each entry is loaded some places before its visit, and shown to `ahead` a few places later,
-  /// to load what the visit will read through it.
-  template <class Visit, class Ahead = LoadNothingBeyond>
-  void Sweep(Visit visit, Ahead ahead = {}) {
+  /// The `span` of each entry that the visit reads is loaded some places before its visit, and a
+  /// few places later so is the address `ahead` gives for it: what the visit reads through it.
+  template <class Visit, class Span = LoadFirstLine, class Ahead = LoadNothingBeyond>
+  void Sweep(Visit visit, Span span = {}, Ahead ahead = {}) {
     assert(!sweeping_ && "a sweep inside a sweep");
     sweeping_ = true;
     std::size_t count = entries_.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
-      LoadAhead(entries_, i, ahead);
+      LoadAhead(entries_, i, span, ahead);
       if (!entries_[i]) continue;
       T& item = *entries_[i];  // held by the item: a visit may add, and the vector move
       if (visit(item)) MoveTo(i, kept++);

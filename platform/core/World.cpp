@@ -128,10 +128,12 @@ void World::AwaitStart(Component& component) {
 void World::RunPerFrameSteps() {
   // Only those in the list when the phase began; anything created here steps from next frame.
   // A component whose Update turns out to be the base's leaves the list and is never visited again.
-  perFrame_.Sweep([](Component& c) {
+  auto step = [](Component& c) {
     if (!c.object_->destroyed_ && c.object_->ActiveInHierarchy()) c.Update();
     return !c.noFrameStep_;
-  }, [](const Component& c) { Prefetch(c.object_); });
+  };
+  auto read = [](const Component& c) { return ReadSpan{&c, &c.object_}; };  // its table to its object
+  perFrame_.Sweep(step, read, [](const Component& c) { return c.object_; });
 }
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
