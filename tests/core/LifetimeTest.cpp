@@ -240,6 +240,53 @@ TEST(Transform, CachedWorldTransformsFollowEveryChangeAboveAndMatchAFreshWalk) {
     }
 }
 
+// A child below a turned parent whose world transform is cached: a root's is never cached.
+ll::GameObject& CachedElsewhere(ll::World& world) {
+  auto& elsewhere = world.CreateObject("elsewhere");
+  elsewhere.SetLocalRotation(ll::Quat::FromZDegrees(-60));
+  auto& child = world.CreateObject("child", &elsewhere);
+  child.SetLocalPosition({2, 1, 0});
+  (void)child.Position(), (void)child.Rotation();
+  return child;
+}
+
+// A leaf counts every part stale in all its children while it has none; a child that joins it must
+// follow it from then on, however it joined.
+TEST(Transform, AChildJoiningALeafThatMovedFollowsItsNextMove) {
+  struct Join {
+    const char* how;
+    std::function<ll::GameObject&(ll::World&, ll::GameObject& leaf)> join;
+  };
+  const std::vector<Join> joins = {
+      {"created below it", [](ll::World& w, ll::GameObject& leaf) -> ll::GameObject& { return w.CreateObject("child", &leaf); }},
+      {"moved below it, keeping where it is", [](ll::World& w, ll::GameObject& leaf) -> ll::GameObject& {
+         auto& child = CachedElsewhere(w);
+         child.SetParent(&leaf);
+         return child;
+       }},
+      {"moved below it as it stands", [](ll::World& w, ll::GameObject& leaf) -> ll::GameObject& {
+         auto& child = CachedElsewhere(w);
+         child.SetParent(&leaf, false);
+         return child;
+       }},
+  };
+  for (const auto& j : joins) {
+    ll::World world;
+    auto& top = world.CreateObject("top");
+    auto& leaf = world.CreateObject("leaf", &top);
+    (void)leaf.Position();
+    leaf.SetLocalPosition({1, 0, 0});  // while it has no child
+    leaf.SetLocalRotation(ll::Quat::FromZDegrees(30));
+    auto& child = j.join(world, leaf);
+    (void)child.Position(), (void)child.Rotation();
+    leaf.SetLocalPosition({-3, 2, 0});
+    top.SetLocalRotation(ll::Quat::FromZDegrees(45));
+    auto& fresh = Afresh(world, child);
+    EXPECT_EQ(Bits(child.Position()), Bits(fresh.Position())) << j.how;
+    EXPECT_EQ(Bits(child.Rotation()), Bits(fresh.Rotation())) << j.how;
+  }
+}
+
 TEST(Transform, SlerpFollowsTheShorterArc) {
   struct Case {
     float from, to, t, expected;
