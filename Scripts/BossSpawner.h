@@ -9,10 +9,10 @@
 #include "Scripts/UI/SkillIconUI.h"
 #include "platform/core/Component.h"
 
-/// Brings the stage's bosses in by timed waves: each wave starts at its own clock time and the last
-/// one repeats every LastRepeatCooldown seconds for as long as the clock runs.
 class Boss;
 
+/// Brings the stage's bosses in by timed waves: each wave starts at its own clock time and the last
+/// one repeats every LastRepeatCooldown seconds for as long as the clock runs.
 class BossSpawner : public ll::Component {
  public:
   Team team = Team::Enemy;  // given to every boss

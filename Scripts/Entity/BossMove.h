@@ -20,8 +20,8 @@ class BossMove : public ll::Component {
   /// One frame of the glide.
   void UpdateState();
   /// The attack spot becomes `pos` plus the attack offset and the side step. Where the side step
-  /// would take the boss's middle more than 3.9 from the field's (so that some of it would not
-  /// show), the other side step is taken, kept within 3.9. Without a side step the spot is as given.
+  /// would take the boss's middle so far from the field's that some of it would not show, the
+  /// other side step is taken, kept within that room. Without a side step the spot is as given.
   void ToAttackMove(ll::Vec3 pos);
 
   static void Describe(ll::Fields<BossMove>& f) { LL_FIELD(f, attackoffset); }

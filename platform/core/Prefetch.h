@@ -1,6 +1,5 @@
 #pragma once
 #include <cstddef>
-#include <type_traits>
 
 namespace ll {
 
@@ -28,7 +27,7 @@ struct LoadFirstLine {
   ReadSpan operator()(const auto& entry) const { return {&entry, &entry}; }
 };
 
-/// A `target` for LoadAhead that loads nothing beyond the entry.
+/// A `target` for LoadAhead that loads nothing beyond the entry (a hint at null is harmless).
 struct LoadNothingBeyond {
   const void* operator()(const auto&) const { return nullptr; }
 };
@@ -44,9 +43,8 @@ template <class Entries, class Span, class Target>
     Prefetch(read.first);
     Prefetch(read.last);
   }
-  if constexpr (!std::is_same_v<Target, LoadNothingBeyond>)
-    if (at + kLoadTargetAhead < entries.size() && entries[at + kLoadTargetAhead])
-      Prefetch(target(*entries[at + kLoadTargetAhead]));
+  if (at + kLoadTargetAhead < entries.size() && entries[at + kLoadTargetAhead])
+    Prefetch(target(*entries[at + kLoadTargetAhead]));
 }
 
 }  // namespace ll
