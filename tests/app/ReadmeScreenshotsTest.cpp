@@ -1,6 +1,7 @@
 // The README's pictures: tools/screenshots still finds the moment of each one in its scripted run,
-// and the game at that moment shows what the picture claims, so a content change that breaks a
-// script fails here rather than leaving a false picture behind.
+// the main picture's script still reaches its scene at the time its command gives, and the game at
+// each moment shows what the picture claims, so a content change that breaks a script fails here
+// rather than leaving a false picture behind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,24 +31,28 @@ std::optional<double> NumberAfter(const std::string& text, const std::string& pr
   return std::stod(text.substr(from, to == std::string::npos ? std::string::npos : to - from));
 }
 
+std::filesystem::path ShotScript(const std::string& name) { return kSource / "docs/shots" / (name + ".script"); }
+
 /// One script's run as the tool plays it: headless, past the tutorial, at its `# run:` seed.
 class ScriptedRun {
  public:
-  explicit ScriptedRun(const std::string& name) {
+  explicit ScriptedRun(const std::filesystem::path& script) {
     lastline::Options options;
     options.content = LASTLINE_SHIPPED_CONTENT;
     options.dataDir = data_.Path();
     options.trace = true;
     options.skipTutorial = true;
-    options.script = kSource / "docs/shots" / (name + ".script");
+    options.script = script;
     std::ifstream in(options.script);
     std::stringstream text;
     text << in.rdbuf();
-    if (auto seed = NumberAfter(text.str(), "# run: seed ")) options.seed = static_cast<std::uint64_t>(*seed);
+    text_ = text.str();
+    if (auto seed = NumberAfter(text_, "# run: seed ")) options.seed = static_cast<std::uint64_t>(*seed);
     session_ = lastline::Session::Open(options, err_, trace_);
   }
   bool Opened() const { return session_ != nullptr; }
   std::string Problems() const { return err_.str(); }
+  const std::string& Text() const { return text_; }
 
   /// Plays on to `seconds` of game time and returns every event traced so far.
   std::vector<nlohmann::json> RunTo(double seconds) {
@@ -60,6 +65,7 @@ class ScriptedRun {
 
  private:
   test::TempDir data_;
+  std::string text_;
   std::ostringstream err_, trace_;
   std::unique_ptr<lastline::Session> session_;
 };
@@ -79,6 +85,14 @@ nlohmann::json LastBoard(const std::vector<nlohmann::json>& events) {
   for (auto& e : events)
     if (e["type"] == "board") cells = e["cells"];
   return cells;
+}
+
+/// How many objects named `name` are on the field: spawned and not yet destroyed.
+int Alive(const std::vector<nlohmann::json>& events, const std::string& name) {
+  int alive = 0;
+  for (auto& e : events)
+    if (e.value("object", "") == name) alive += e["type"] == "spawn" ? 1 : e["type"] == "destroy" ? -1 : 0;
+  return alive;
 }
 
 std::vector<std::string> ScriptErrors(const std::vector<nlohmann::json>& events) {
@@ -120,7 +134,7 @@ TEST_F(ReadmeScreenshots, TheToolDrawsEveryPicture) { EXPECT_EQ(tool_->exitCode,
 TEST_F(ReadmeScreenshots, TheMergeShowsACellInTheFingerOverItsTwinAndTheDropMerges) {
   std::optional<double> at = Moment("merge");
   ASSERT_TRUE(at) << tool_->output;
-  ScriptedRun run("merge");
+  ScriptedRun run(ShotScript("merge"));
   ASSERT_TRUE(run.Opened()) << run.Problems();
   auto events = run.RunTo(*at);
   EXPECT_EQ(LastOf(events, "active", "Canvas/Board/TrashCan", "value"), true);  // shown only while dragging
@@ -139,7 +153,7 @@ TEST_F(ReadmeScreenshots, TheMergeShowsACellInTheFingerOverItsTwinAndTheDropMerg
 TEST_F(ReadmeScreenshots, TheChargeShowsTheBossInASkillWithItsMarksShown) {
   std::optional<double> at = Moment("charge");
   ASSERT_TRUE(at) << tool_->output;
-  ScriptedRun run("charge");
+  ScriptedRun run(ShotScript("charge"));
   ASSERT_TRUE(run.Opened()) << run.Problems();
   auto events = run.RunTo(*at);
   // A boss's body is ROOT/Size/Body; a unit's sits under Size/Facing.
@@ -162,12 +176,35 @@ TEST_F(ReadmeScreenshots, TheChargeShowsTheBossInASkillWithItsMarksShown) {
 TEST_F(ReadmeScreenshots, TheWinShowsTheWinToastOnTheFirstStage) {
   std::optional<double> at = Moment("win");
   ASSERT_TRUE(at) << tool_->output;
-  ScriptedRun run("win");
+  ScriptedRun run(ShotScript("win"));
   ASSERT_TRUE(run.Opened()) << run.Problems();
   auto events = run.RunTo(*at);
   EXPECT_EQ(LastOf(events, "label", "Canvas/FloatingTexts/Toast", "text"), "WIN");
   EXPECT_EQ(LastOf(events, "label", "Canvas/TopBar/Stage", "text"), "Stage 1");
   EXPECT_EQ(ScriptErrors(events), std::vector<std::string>{});
+}
+
+TEST(ReadmePicture, TheMainPictureShowsTheFightItsCaptionTells) {
+  ScriptedRun run(kSource / "docs/screenshot.script");
+  ASSERT_TRUE(run.Opened()) << run.Problems();
+  std::optional<double> at = NumberAfter(run.Text(), "--seconds ");
+  ASSERT_TRUE(at) << "no --seconds in the script's command";
+  auto events = run.RunTo(*at);
+  EXPECT_EQ(ScriptErrors(events), std::vector<std::string>{});
+  EXPECT_GE(Alive(events, "Sword2"), 1) << "a grade-2 swordsman";
+  EXPECT_GE(Alive(events, "Spear1"), 1) << "lancers";
+  EXPECT_GE(Alive(events, "Arrow1"), 1) << "an arrow in flight";
+  EXPECT_TRUE(std::ranges::any_of(events, [&](auto& e) {
+    return e["type"] == "damage" && e["object"] == "Demon" && e["time"].template get<double>() > *at - 1;
+  })) << "the demon hit in the last second";
+  EXPECT_EQ(LastOf(events, "active", "AttackPosition/P0/Circle", "value"), true) << "the targeted strike's mark";
+  nlohmann::json board;
+  for (auto& e : events)
+    if (e["type"] == "board") board = e;
+  ASSERT_FALSE(board.is_null());
+  EXPECT_TRUE(std::ranges::any_of(board["cells"], [&](auto& cell) {
+    return cell["pad"] == board["selected"] && cell["record"] == "units/Sword1";
+  })) << board;
 }
 
 }  // namespace
