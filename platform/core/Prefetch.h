@@ -27,7 +27,7 @@ struct LoadFirstLine {
   ReadSpan operator()(const auto& entry) const { return {&entry, &entry}; }
 };
 
-/// A `target` for LoadAhead that loads nothing beyond the entry (a hint at null is harmless).
+/// A `target` for LoadAhead that loads nothing beyond the entry: a target's null loads nothing.
 struct LoadNothingBeyond {
   const void* operator()(const auto&) const { return nullptr; }
 };
@@ -44,7 +44,7 @@ template <class Entries, class Span, class Target>
     Prefetch(read.last);
   }
   if (at + kLoadTargetAhead < entries.size() && entries[at + kLoadTargetAhead])
-    Prefetch(target(*entries[at + kLoadTargetAhead]));
+    if (const void* address = target(*entries[at + kLoadTargetAhead])) Prefetch(address);
 }
 
 }  // namespace ll

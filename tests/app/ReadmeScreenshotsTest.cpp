@@ -79,12 +79,12 @@ nlohmann::json LastOf(const std::vector<nlohmann::json>& events, const std::stri
   return last;
 }
 
-/// The cells of the last `board` event, in the board's order.
+/// The last `board` event (its `cells` in the board's order), or null.
 nlohmann::json LastBoard(const std::vector<nlohmann::json>& events) {
-  nlohmann::json cells = nlohmann::json::array();
+  nlohmann::json board;
   for (auto& e : events)
-    if (e["type"] == "board") cells = e["cells"];
-  return cells;
+    if (e["type"] == "board") board = e;
+  return board;
 }
 
 /// How many objects named `name` are on the field: spawned and not yet destroyed.
@@ -138,13 +138,13 @@ TEST_F(ReadmeScreenshots, TheMergeShowsACellInTheFingerOverItsTwinAndTheDropMerg
   ASSERT_TRUE(run.Opened()) << run.Problems();
   auto events = run.RunTo(*at);
   EXPECT_EQ(LastOf(events, "active", "Canvas/Board/TrashCan", "value"), true);  // shown only while dragging
-  nlohmann::json cells = LastBoard(events);
+  nlohmann::json cells = LastBoard(events)["cells"];
   ASSERT_EQ(cells.size(), 2u) << cells;
   EXPECT_EQ(cells[0]["record"], cells[1]["record"]);
   EXPECT_EQ(cells[0]["grade"], cells[1]["grade"]);
 
   events = run.RunTo(*at + 0.1);
-  nlohmann::json after = LastBoard(events);
+  nlohmann::json after = LastBoard(events)["cells"];
   ASSERT_EQ(after.size(), 1u) << after;
   EXPECT_EQ(after[0]["grade"], cells[0]["grade"].get<int>() + 1);
   EXPECT_EQ(ScriptErrors(events), std::vector<std::string>{});
@@ -198,9 +198,7 @@ TEST(ReadmePicture, TheMainPictureShowsTheFightItsCaptionTells) {
     return e["type"] == "damage" && e["object"] == "Demon" && e["time"].template get<double>() > *at - 1;
   })) << "the demon hit in the last second";
   EXPECT_EQ(LastOf(events, "active", "AttackPosition/P0/Circle", "value"), true) << "the targeted strike's mark";
-  nlohmann::json board;
-  for (auto& e : events)
-    if (e["type"] == "board") board = e;
+  nlohmann::json board = LastBoard(events);
   ASSERT_FALSE(board.is_null());
   EXPECT_TRUE(std::ranges::any_of(board["cells"], [&](auto& cell) {
     return cell["pad"] == board["selected"] && cell["record"] == "units/Sword1";
