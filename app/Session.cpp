@@ -40,14 +40,15 @@ void MarkTutorialShown(ll::World& world, const ll::ContentDb& content) {
 
 }  // namespace
 
-std::unique_ptr<Session> Session::Open(const Options& options, std::ostream& err, std::ostream& traceOut) {
+std::unique_ptr<Session> Session::Open(const Options& options, std::ostream& err, std::ostream& traceOut,
+                                       ll::LogSink logSink) {
   ll::ContentErrors errors;
   // A headless run without a screenshot draws nothing: its pictures need never be decoded.
   const bool drawsNothing = options.mode == Options::Mode::Headless && options.screenshot.empty();
   std::shared_ptr<ll::ContentDb> content = LoadContent(options.content, errors, {.picturesWhenDrawn = drawsNothing});
   for (auto& e : errors.All()) err << e.ToString() << '\n';
   if (errors.HasErrors()) return nullptr;
-  return Open(std::move(content), options, err, traceOut);
+  return Open(std::move(content), options, err, traceOut, std::move(logSink));
 }
 
 std::unique_ptr<Session> Session::Open(std::shared_ptr<const ll::ContentDb> content, const Options& options,
