@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Math.h"
+
 namespace ll::pcm {
 
-std::int16_t FromUnit(float value) {
-  // std::lround's result without its library call, which was most of a long tune's render: a
-  // float's value and a half add up exactly in a double, so the cast rounds halves away from zero.
-  const double scaled = std::clamp(value, -1.f, 1.f) * 32767.f;
-  return static_cast<std::int16_t>(scaled + (scaled < 0 ? -0.5 : 0.5));
-}
+std::int16_t FromUnit(float value) { return static_cast<std::int16_t>(RoundToInt(std::clamp(value, -1.f, 1.f) * 32767.f)); }
 
 Samples Resample(const Samples& in, float pitch) {
   const std::size_t inFrames = in.size() / kChannels;

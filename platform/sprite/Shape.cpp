@@ -57,7 +57,7 @@ float Distance(const ShapeDescription& shape, Vec2 p) {
 // How much of a pixel whose centre lies `distance` pixels outside an edge is covered.
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.f, 1.f); }
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(RoundToInt(std::clamp(v, 0.f, 1.f) * 255)); }
 
 }  // namespace
 

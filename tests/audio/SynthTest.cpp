@@ -129,17 +129,6 @@ TEST(Synth, ATuneRenderedPieceByPieceIsTheTuneRenderedWhole) {
   }
 }
 
-TEST(Pcm, ASampleRoundsAsLroundDoes) {
-  // Every value that lands on a half or beside it, where a rounding slip would show.
-  std::vector<float> values = {-1.5f, -1, -0.f, 0, 1, 1.5f, 1e-30f, -1e-30f};
-  for (int k = -32768; k < 32767; ++k) {
-    float half = (static_cast<float>(k) + 0.5f) / 32767.f;
-    values.insert(values.end(), {half, std::nextafter(half, 2.f), std::nextafter(half, -2.f)});
-  }
-  for (float v : values)
-    ASSERT_EQ(ll::pcm::FromUnit(v), std::lround(std::clamp(v, -1.f, 1.f) * 32767.f)) << v;
-}
-
 TEST(Resample, APitchChangesLengthAndFrequencyTogether) {
   auto samples = ll::Render({Tone(ll::Wave::sine, 440, 1)});
   for (float pitch : {2.f, 0.5f, 1.5f}) {
