@@ -11,7 +11,7 @@
 /// one repeats every LastRepeatCooldown seconds for as long as the clock runs.
 class BossSpawner : public ll::Component {
  public:
-  Team team = Team::Enemy;  // given to every boss
+  Team team = Team::Player;  // given to every boss; the game scene states Enemy
   ll::Ref<BossHpUI> bossHpUI;
 
   ll::Ref<AttackPosition> _attackPosition;

@@ -35,6 +35,25 @@ TEST_F(BossBody, AppearsBelowTheSpawnerSizedByItsRecordAndHoldsItsPlace) {
   EXPECT_EQ(boss.Object().Position(), (ll::Vec3{2, 9.5f, 0}));
 }
 
+TEST_F(BossBody, TakesTheTeamItsSpawnerStatesAndPlayerWhereTheSceneLeavesItOut) {
+  const std::string stated = R"({"type": "BossSpawner", "team": "Enemy", )";
+  std::string scene = ArenaScene(3);
+  ASSERT_NE(scene.find(stated), std::string::npos);
+  struct Case {
+    const char* what;
+    std::string spawner;
+    Team team;
+  };
+  for (const Case& c : std::vector<Case>{{"stated", stated, Team::Enemy},
+                                         {"left out", R"({"type": "BossSpawner", )", Team::Player}}) {
+    std::string edited = scene;
+    edited.replace(edited.find(stated), stated.size(), c.spawner);
+    Load({{"scenes/Arena.json", edited}});
+    StartStage();
+    EXPECT_EQ(SpawnBoss()._team, c.team) << c.what;
+  }
+}
+
 TEST_F(BossBody, GlidesASpeedTimesFrameShareOfTheWayToItsAttackSpot) {
   ::Boss& boss = Enter({{"b/boss.json", BossRecord(Phase(0, RangeAction(60)))}});  // no attack moves the spot meanwhile
   boss.move->ToAttackMove({2, 0.5f, 0});  // the spot is 1 above: the attack offset
