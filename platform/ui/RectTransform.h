@@ -19,6 +19,9 @@ class RectTransform : public Component {
   /// Offset of the pivot from the anchors' reference point. The authored value places the element
   /// at creation; afterwards AnchoredPosition() reads the live offset from the transform.
   Vec2 anchoredPosition;
+  /// On the drag layer: drawn after the rest of the interface, over all of it, while its place
+  /// among its siblings, and so the order hit tests search, stays. Set by code, never authored.
+  bool onDragLayer = false;
 
   static void Describe(Fields<RectTransform>& f) {
     LL_FIELD(f, anchorMin);
