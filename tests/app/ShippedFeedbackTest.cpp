@@ -97,11 +97,19 @@ TEST(ShippedFeedback, TheSlowMotionFrameShowsWhileAFingerSlowsTheGameButNotInAPa
   }
 }
 
-TEST(ShippedFeedback, TheTrashCanLightsOnlyWhileTheDraggedCellIsOverIt) {
+// The shipped board with one cell bought on it, just starting its wait.
+class ShippedBoughtCell : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(board.session, nullptr) << board.err.str();
+    bought = board.BuyOne();
+    ASSERT_NE(bought, nullptr) << "the purchase made no cell";
+  }
   Board board;
-  ASSERT_NE(board.session, nullptr) << board.err.str();
-  Cell* bought = board.BuyOne();
-  ASSERT_NE(bought, nullptr);
+  Cell* bought = nullptr;
+};
+
+TEST_F(ShippedBoughtCell, TheTrashCanLightsOnlyWhileTheDraggedCellIsOverIt) {
   Cell& cell = *bought;
   auto& pointer = board.World().Get<ll::PointerInput>();
   ll::Vec2 from = cell.Object().GetComponent<ll::RectTransform>()->ScreenRect().Center();
@@ -126,11 +134,7 @@ TEST(ShippedFeedback, TheTrashCanLightsOnlyWhileTheDraggedCellIsOverIt) {
   board.Run(kFrame * 2);
 }
 
-TEST(ShippedFeedback, ACellWarnsThroughTheLastOfItsWaitAndNotBefore) {
-  Board board;
-  ASSERT_NE(board.session, nullptr) << board.err.str();
-  Cell* bought = board.BuyOne();
-  ASSERT_NE(bought, nullptr);
+TEST_F(ShippedBoughtCell, ItWarnsThroughTheLastOfItsWaitAndNotBefore) {
   Cell& cell = *bought;
   ll::Ref<Cell> kept(cell);
   auto* warning = cell.Object().GetComponent<SendWarning>();
