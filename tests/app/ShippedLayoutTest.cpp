@@ -173,4 +173,30 @@ TEST(ShippedLayout, TheDamageNumbersOfAStageAreGoneSoonAfterTheNextOneStarts) {
   EXPECT_EQ(restarts, 1);
 }
 
+TEST(ShippedLayout, EveryTutorialPictureStaysInsideItsPanel) {
+  Shipped game(1);
+  ASSERT_NE(game.session, nullptr) << game.err.str();
+  ll::GameObject* pages = lastline::FindObjectByPath(game.World(), "Canvas/TutorialPanel/Card/Pages");
+  ASSERT_NE(pages, nullptr);
+  ASSERT_FALSE(pages->Children().empty());
+  for (ll::GameObject* page : pages->Children()) {
+    ll::GameObject* picture = nullptr;
+    for (ll::GameObject* part : page->Children())
+      if (part->Name() == "Picture") picture = part;
+    ASSERT_NE(picture, nullptr) << page->Name();
+    ll::Rect panel = picture->GetComponent<ll::RectTransform>()->ScreenRect();
+    std::vector<const ll::GameObject*> open{picture};
+    while (!open.empty()) {
+      const ll::GameObject* object = open.back();
+      open.pop_back();
+      for (const ll::GameObject* child : object->Children()) {
+        open.push_back(child);
+        if (child->GetComponent<ll::Image>())
+          EXPECT_TRUE(Inside(child->GetComponent<ll::RectTransform>()->ScreenRect(), panel))
+              << page->Name() << "/" << object->Name() << "/" << child->Name();
+      }
+    }
+  }
+}
+
 }  // namespace
