@@ -9,7 +9,7 @@ class SendWarning : public ll::Component {
  public:
   ll::Ref<Cell> cell;
   ll::Ref<ll::Image> ring;
-  float warnSeconds = 1.5f;
+  float warnSeconds = 1;
   float blinksPerSecond = 3;
 
   void Update() override;
