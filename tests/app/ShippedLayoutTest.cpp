@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <sstream>
 
 #include "Scripts/Entity/Boss.h"
+#include "Scripts/UI/DamageSize.h"
 #include "Scripts/UI/SpawnTextElement.h"
+#include "Scripts/UI/TextSpawner.h"
 #include "app/ScriptDriver.h"
 #include "app/Session.h"
 #include "platform/core/Canvas.h"
@@ -171,6 +175,29 @@ TEST(ShippedLayout, TheDamageNumbersOfAStageAreGoneSoonAfterTheNextOneStarts) {
     for (auto& number : numbers) EXPECT_FALSE(number) << "a damage number lives on 0.75 s into the next stage";
   }
   EXPECT_EQ(restarts, 1);
+}
+
+TEST(ShippedLayout, ADamageNumberGrowsWithTheHitItShowsWithinItsBounds) {
+  Shipped game(1);
+  ASSERT_NE(game.session, nullptr) << game.err.str();
+  game.Step();
+  ASSERT_TRUE(TextSpawner::Instance);
+  const std::vector<std::string> hits{"10", "2", "22", "44.5", "100000"};
+  for (auto& hit : hits) TextSpawner::Instance->Spawn(TextType::Damage, hit, {0, 3, 0});
+  game.Step();
+  std::map<std::string, int> size;
+  const DamageSize* sizing = nullptr;
+  for (auto* number : game.World().FindAll<DamageSize>()) {
+    size[number->label->text] = number->label->fontSize;
+    sizing = number;
+  }
+  ASSERT_EQ(size.size(), hits.size());
+  int base = size["10"];  // the authored size: a hit of the base damage
+  EXPECT_LT(size["2"], base);
+  EXPECT_GE(size["2"], std::floor(base * sizing->smallest));
+  EXPECT_LT(base, size["22"]);
+  EXPECT_LT(size["22"], size["44.5"]);
+  EXPECT_LE(size["100000"], std::ceil(base * sizing->largest)) << "a huge hit covers the boss";
 }
 
 TEST(ShippedLayout, EveryTutorialPictureStaysInsideItsPanel) {
