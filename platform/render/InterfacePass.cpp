@@ -79,11 +79,16 @@ void DrawLabel(Painter& painter, const Text& label, const Rect& rect, Color colo
 void InterfacePass::Draw(Painter& painter, World& world) {
   sliderFills_.clear();
   dragLayer_.clear();
+  dragLayerDrawn_ = 0;
   for (GameObject* root : world.Roots()) DrawTree(painter, *root, false);
+  DrawDragLayer(painter);  // met after the layer element, or with none in the scene
+}
+
+void InterfacePass::DrawDragLayer(Painter& painter) {
   // One on the layer inside another is met while drawing that one, and so drawn after it.
-  for (std::size_t i = 0; i < dragLayer_.size(); ++i) {
-    const GameObject& object = *dragLayer_[i].first;
-    DrawElement(painter, object, object.GetComponent<RectTransform>(), dragLayer_[i].second);
+  for (; dragLayerDrawn_ < dragLayer_.size(); ++dragLayerDrawn_) {
+    const GameObject& object = *dragLayer_[dragLayerDrawn_].first;
+    DrawElement(painter, object, object.GetComponent<RectTransform>(), dragLayer_[dragLayerDrawn_].second);
   }
 }
 
@@ -116,6 +121,7 @@ void InterfacePass::DrawElement(Painter& painter, const GameObject& object, cons
     }
   }
   for (const GameObject* child : object.Children()) DrawTree(painter, *child, dimmed);
+  if (element && element->dragLayer) DrawDragLayer(painter);
 }
 
 }  // namespace ll
