@@ -24,7 +24,7 @@ const { readPng } = require('./web-compare-png.js');
 const CANVAS = { width: 1080, height: 1920 };  // the game's canvas pixels, origin top left here
 const PHONE = { width: 390, height: 844, scale: 3 };  // a common phone, upright
 // Canvas points of what the fingers and the mouse aim at (from the shipped game's layout).
-const TUTORIAL_PLAY = [540, 1630], FIELD = [540, 900], RESTART = [930, 85], TUTORIAL_BUTTON = [1000, 295];
+const TUTORIAL_PLAY = [540, 1630], FIELD = [540, 900], RESTART = [930, 85], TUTORIAL_BUTTON = [250, 66];
 
 async function withBrowser(use, options) {
   const browser = await Browser.launch(options);
