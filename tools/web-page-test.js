@@ -48,7 +48,9 @@ function timedVisit(url, steady) {
 
 function playedFrame(url, script, seconds, file) {
   return withBrowser(async (browser) => {
-    const page = await browser.open(`${url}/?seconds=${seconds}&dt=${1 / 60}&script=${script}`);
+    // At two device pixels a CSS pixel, the canvas has the native offscreen frame's 1080 × 1920
+    // pixels: both are then brought down to 540 × 960 the same way.
+    const page = await browser.open(`${url}/?seconds=${seconds}&dt=${1 / 60}&script=${script}`, { scale: 2 });
     const stopped = await page.waitFor(/stopped after \d+ frames/, 30 + 3 * seconds);
     console.log(`page: played to ${seconds} s, ${stopped.replace('Last Line ', '')}`);
     await page.screenshot(file);
