@@ -41,12 +41,15 @@ struct Screen {
 
   /// The number of cells standing on pad `pad`.
   int CellsOn(int pad) const;
+  /// Whether any purchase button is on: the bar switches off while the selected pad is full.
+  bool AnyButtonOn() const;
   /// Whether the lane of pad `pad` is marked.
   bool Marked(int pad) const { return pad >= 0 && pad < static_cast<int>(markedLanes.size()) && markedLanes[pad]; }
 };
 
 /// A player: looks at the screen whenever it is free to act and answers with one input, or with
-/// nothing when it sees nothing to do.
+/// nothing when it sees nothing to do. How often it looks is its entry in Bots.cpp; what it draws
+/// at random comes from its own generator, seeded with the run's seed (BotRandom.h).
 class Bot {
  public:
   virtual ~Bot() = default;
@@ -58,5 +61,6 @@ std::string Buy(int button);
 std::string SelectPad(int pad);
 std::string DragToCell(int cell, int target);
 std::string DragToPad(int cell, int pad);
+std::string DragToTrash(int cell);
 
 }  // namespace lastline::bots

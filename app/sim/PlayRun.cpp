@@ -33,7 +33,7 @@ RunResult PlayRun(const std::shared_ptr<const ll::ContentDb>& content, const Pla
   std::ostringstream err, trace;
   RunResult result;
   auto session = Session::Open(content, options, err, trace, watch.Sink());
-  auto bot = bots::MakeBot(planned.bot);
+  auto bot = bots::MakeBot(planned.bot, static_cast<std::uint64_t>(planned.seed));
   if (!session || !bot) {
     result.detail = bot ? err.str() : "no bot \"" + planned.bot + "\"";
     return result;
@@ -48,8 +48,9 @@ RunResult PlayRun(const std::shared_ptr<const ll::ContentDb>& content, const Pla
                           ReplayArguments(planned, settings.recordFile, *content));
   }
   ScreenReader reader(world);
-  BotDriver driver(*bot, session->Script(), settings.reaction, settings.dt, record.is_open() ? &record : nullptr);
+  BotDriver driver(*bot, session->Script(), settings.reaction, options.seed, settings.dt, record.is_open() ? &record : nullptr);
   // Whole frames, as in a headless run, so that the replay meets every input in the same frame.
+  const double lookInterval = bots::LookInterval(planned.bot);
   double lookAt = 0;
   while (!watch.Ended() && world.Time().unscaledTime + settings.dt * 0.5 < settings.maxSeconds) {
     // A player glances at the screen now and then, not at every frame.
@@ -57,7 +58,7 @@ RunResult PlayRun(const std::shared_ptr<const ll::ContentDb>& content, const Pla
       const bots::Screen& screen = reader.Read();
       watch.See(screen);
       driver.BeforeFrame(screen);
-      lookAt = world.Time().unscaledTime + settings.glance;
+      lookAt = world.Time().unscaledTime + lookInterval;
     }
     session->BeforeFrame();
     world.Step(settings.dt);

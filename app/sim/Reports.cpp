@@ -94,8 +94,11 @@ std::string OrNa(const std::optional<int>& value) { return value ? std::to_strin
 
 }  // namespace
 
-void WriteTable(std::ostream& out, const std::vector<GroupSummary>& groups, const std::vector<PlannedRun>& plan,
-                const std::vector<RunResult>& results) {
+void WriteTable(std::ostream& out, const SweepTiming& timing, const std::vector<GroupSummary>& groups,
+                const std::vector<PlannedRun>& plan, const std::vector<RunResult>& results) {
+  std::string looks;
+  for (auto& [bot, seconds] : timing.lookIntervals) looks += fmt::format("{}{} {:g} s", looks.empty() ? "" : ", ", bot, seconds);
+  out << fmt::format("reaction: {:g} s on average, each drawn around it; a look at the screen every {}\n", timing.reaction, looks);
   constexpr const char* kLine = "{:>5}  {:<8} {:>4} {:>5} {:>8} {:>8} {:>5} {:>5} {:>5} {:>5} {:>6} {:>5} {:>7} {:>6} {:>5} {:>6}\n";
   out << fmt::format(fmt::runtime(kLine), "stage", "bot", "runs", "win%", "median s", "p90 s", "boss", "wall", "clock",
                      "other", "no end", "crash", "timeout", "lines", "grade", "money");
@@ -123,9 +126,11 @@ void WriteSummaryCsv(std::ostream& out, const std::vector<GroupSummary>& groups)
   WriteCsv(out, SummaryRows(groups), SummaryRow({}));
 }
 
-void WriteJson(std::ostream& out, const std::vector<GroupSummary>& groups, const std::vector<PlannedRun>& plan,
-               const std::vector<RunResult>& results) {
-  Row all{{"runs", RunRows(plan, results)}, {"summary", SummaryRows(groups)}};
+void WriteJson(std::ostream& out, const SweepTiming& timing, const std::vector<GroupSummary>& groups,
+               const std::vector<PlannedRun>& plan, const std::vector<RunResult>& results) {
+  Row looks = Row::object();
+  for (auto& [bot, seconds] : timing.lookIntervals) looks[bot] = seconds;
+  Row all{{"reaction", timing.reaction}, {"look_interval", looks}, {"runs", RunRows(plan, results)}, {"summary", SummaryRows(groups)}};
   out << all.dump(1) << '\n';
 }
 

@@ -66,8 +66,14 @@ TEST(SimCommand, TwoSweepsGiveTheSameResults) {
 
 TEST(SimCommand, WritesTheColumnsAndThePlot) {
   test::TempDir out;
-  Ran run = Sim(out, "--stages 1-2 --seeds 2 --bots idle,merger");
+  Ran run = Sim(out, "--stages 1-2 --seeds 2 --bots idle,merger,novice --reaction 0.4");
   ASSERT_EQ(run.exitCode, 0) << run.output;
+  // How the bots played heads the table and the JSON.
+  EXPECT_EQ(FirstLine(run.output),
+            "reaction: 0.4 s on average, each drawn around it; a look at the screen every idle 0.1 s, merger 0.1 s, novice 1 s");
+  const auto json = nlohmann::json::parse(Read(out.Path() / "sim.json"));
+  EXPECT_EQ(json["reaction"], 0.4);
+  EXPECT_EQ(json["look_interval"], nlohmann::json::parse(R"({"idle": 0.1, "merger": 0.1, "novice": 1.0})"));
   const std::string runs = Read(out.Path() / "runs.csv"), summary = Read(out.Path() / "summary.csv");
   EXPECT_EQ(FirstLine(runs), "stage,bot,seed,status,outcome,seconds,lines_lost,top_grade,money_left,inputs,errors,detail");
   EXPECT_EQ(FirstLine(summary),
@@ -77,7 +83,7 @@ TEST(SimCommand, WritesTheColumnsAndThePlot) {
   EXPECT_NE(runs.find("\n1,idle,1,ended,clock out,"), std::string::npos) << runs;
   EXPECT_NE(summary.find("\n1,idle,2,0,0.0,"), std::string::npos) << summary;
   EXPECT_NE(summary.find("\n2,merger,2,0,0.0,"), std::string::npos) << summary;
-  EXPECT_EQ(std::count(runs.begin(), runs.end(), '\n'), 1 + 2 * 2 * 2);
+  EXPECT_EQ(std::count(runs.begin(), runs.end(), '\n'), 1 + 2 * 3 * 2);
   const std::string png = Read(out.Path() / "plot.png");
   ASSERT_GT(png.size(), 8u);
   EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
