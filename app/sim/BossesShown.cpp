@@ -41,10 +41,13 @@ const ll::Text* LabelUnder(const ll::GameObject& object) {
 
 }  // namespace
 
-void BossesShown::Read(ll::World& world, const ll::Camera* camera, bots::Screen& screen) {
-  std::erase_if(seen_, [](const ll::Ref<Boss>& boss) { return !boss || boss->Object().IsDestroyed(); });
-  for (Boss* boss : world.FindAll<Boss>())
-    if (std::find(seen_.begin(), seen_.end(), ll::Ref<Boss>(*boss)) == seen_.end()) seen_.emplace_back(*boss);
+void BossesShown::Read(const std::vector<const Boss*>& onField, const ll::Camera* camera, bots::Screen& screen) {
+  std::erase_if(seen_, [&](const ll::Ref<const Boss>& boss) {
+    return !boss || std::find(onField.begin(), onField.end(), boss.TryGet()) == onField.end();
+  });
+  for (const Boss* boss : onField)
+    if (std::find_if(seen_.begin(), seen_.end(), [boss](const auto& s) { return s.TryGet() == boss; }) == seen_.end())
+      seen_.emplace_back(*boss);
   screen.bosses.clear();
   for (const auto& boss : seen_) {
     const ll::Vec3 at = boss->Object().Position();

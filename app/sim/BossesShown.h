@@ -15,10 +15,11 @@ namespace lastline {
 /// one the health bar follows: it fills afresh for each boss that comes on, so it is the newest.
 class BossesShown {
  public:
-  void Read(ll::World& world, const ll::Camera* camera, bots::Screen& screen);
+  /// `onField`: the bosses standing now, in the order they were made.
+  void Read(const std::vector<const Boss*>& onField, const ll::Camera* camera, bots::Screen& screen);
 
  private:
-  std::vector<ll::Ref<Boss>> seen_;  // in the order they came on
+  std::vector<ll::Ref<const Boss>> seen_;  // in the order they came on
 };
 
 /// The number the health bar's label ends with ("Hp: 120" shows 120); none while it shows none.

@@ -66,9 +66,10 @@ const EntityData* UnitsShown::RecordLookingLike(const ll::Sprite* body) {
   return known == looks_.end() ? nullptr : known->second;
 }
 
-void UnitsShown::Read(ll::World& world, const EntitySpawner& lanes, RecordNames& names, std::vector<bots::UnitsView>& units) {
+void UnitsShown::Read(const std::vector<const Unit*>& onField, const EntitySpawner& lanes, RecordNames& names,
+                      std::vector<bots::UnitsView>& units) {
   units.clear();
-  for (const Unit* unit : world.FindAll<Unit>()) {
+  for (const Unit* unit : onField) {
     const ll::SpriteRenderer* body = FirstRenderer(unit->Object());
     const EntityData* record = body ? RecordLookingLike(body->sprite) : nullptr;
     const int lane = NearestLane(lanes, unit->Object().Position().x);

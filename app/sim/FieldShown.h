@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Scripts/Data/EntityData.h"
+#include "Scripts/Entity/Unit.h"
 #include "Scripts/EntitySpawner.h"
 #include "app/bots/Bot.h"
 #include "app/sim/BoardShown.h"
@@ -19,7 +20,9 @@ class UnitsShown {
  public:
   /// Warning: `world` must outlive the reader, and its content every view it gives.
   explicit UnitsShown(const ll::World& world) : world_(world) {}
-  void Read(ll::World& world, const EntitySpawner& lanes, RecordNames& names, std::vector<bots::UnitsView>& units);
+  /// `onField`: the units standing now.
+  void Read(const std::vector<const Unit*>& onField, const EntitySpawner& lanes, RecordNames& names,
+            std::vector<bots::UnitsView>& units);
 
  private:
   const EntityData* RecordLookingLike(const ll::Sprite* body);

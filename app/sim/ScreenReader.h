@@ -24,6 +24,7 @@ class ScreenReader {
  private:
   void ReadField(const StageRunner& runner);
   void ReadBosses(const StageRunner* runner, const ll::Camera* camera);
+  void FindCombatants();
 
   ll::World& world_;
   ll::Ref<StageRunner> runner_;
@@ -32,6 +33,8 @@ class ScreenReader {
   RecordNames names_;
   BossesShown bosses_;
   UnitsShown units_;
+  std::vector<const Boss*> bossesOnField_;
+  std::vector<const Unit*> unitsOnField_;
   bots::Screen screen_;  // kept, so that a steady board is read without allocating
 };
 
