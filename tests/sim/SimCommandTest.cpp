@@ -77,12 +77,15 @@ TEST(SimCommand, WritesTheColumnsAndThePlot) {
   const std::string runs = Read(out.Path() / "runs.csv"), summary = Read(out.Path() / "summary.csv");
   EXPECT_EQ(FirstLine(runs), "stage,bot,seed,status,outcome,seconds,lines_lost,top_grade,money_left,inputs,errors,detail");
   EXPECT_EQ(FirstLine(summary),
-            "stage,bot,runs,wins,win_rate,median_seconds,p90_seconds,boss_killed,wall_fallen,clock_out,other_loss,no_end,"
+            "stage,bot,runs,wins,win_rate,win_low,win_high,median_seconds,p90_seconds,seconds_sd,boss_killed,wall_fallen,"
+            "clock_out,other_loss,no_end,"
             "crashed,timed_out,lines_lost_mean,top_grade_median,top_grade_max,money_left_mean");
   // Stage 1's clock runs out after 2 s with 2 coins a second in the purse; nothing is on the board.
   EXPECT_NE(runs.find("\n1,idle,1,ended,clock out,"), std::string::npos) << runs;
-  EXPECT_NE(summary.find("\n1,idle,2,0,0.0,"), std::string::npos) << summary;
-  EXPECT_NE(summary.find("\n2,merger,2,0,0.0,"), std::string::npos) << summary;
+  // No win in two runs: the true rate may still be as high as 66 %.
+  EXPECT_NE(summary.find("\n1,idle,2,0,0.0,0.0,0.658,"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("\n2,merger,2,0,0.0,0.0,0.658,"), std::string::npos) << summary;
+  EXPECT_NE(run.output.find("\ncliffs (a win rate 40 points below the stage before): none\n"), std::string::npos) << run.output;
   EXPECT_EQ(std::count(runs.begin(), runs.end(), '\n'), 1 + 2 * 3 * 2);
   const std::string png = Read(out.Path() / "plot.png");
   ASSERT_GT(png.size(), 8u);
