@@ -26,6 +26,10 @@ struct ButtonView {
 /// One cell as the board shows it: its unit (the face), grade, pad and slot, where its body is and
 /// how much of its wait is left (its shade).
 struct CellView {
+  CellView() = default;
+  CellView(std::string_view record, int grade, int pad, int slot, Point at = {}, float waitLeft = 0)
+      : record(record), grade(grade), pad(pad), slot(slot), at(at), waitLeft(waitLeft) {}
+
   std::string_view record;  // the unit record's id, which the face tells apart
   int grade = 0;
   int pad = 0;
