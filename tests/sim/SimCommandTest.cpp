@@ -160,7 +160,10 @@ TEST(SimCommand, ARecordedRunReplaysFrameForFrame) {
   test::TempDir out, record, data;
   ASSERT_EQ(Sim(out, "--stages 2 --seeds 1 --bots merger --record " + record.Path().string()).exitCode, 0);
   const std::string script = Read(record.Path() / "stage2-merger-seed1.script");
-  EXPECT_NE(script.find(" drag-cell "), std::string::npos) << script;
+  // Each answer stands as a comment over the pointer events it was aimed as.
+  EXPECT_NE(script.find("\n# drag-cell "), std::string::npos) << script;
+  EXPECT_NE(script.find(" pointer down "), std::string::npos) << script;
+  EXPECT_NE(script.find(" pointer up "), std::string::npos) << script;
   // The last comment names the exact replay: run it and see the stage end in its last frame.
   const std::string replay = "lastline --headless";
   std::size_t at = script.rfind(replay);
@@ -186,6 +189,30 @@ TEST(SimCommand, ARecordedRunReplaysFrameForFrame) {
   const auto row = Rows(Read(out.Path() / "runs.csv"), "2,merger");
   ASSERT_EQ(row.size(), 1u);
   EXPECT_EQ(row[0][kMoneyLeft], purse);
+}
+
+// The headless replay a recorded script names, run with a trace.
+Ran Replay(const std::string& script, const test::TempDir& data) {
+  const std::string replay = "lastline --headless";
+  std::size_t at = script.rfind(replay);
+  EXPECT_NE(at, std::string::npos) << script;
+  if (at == std::string::npos) return {};
+  std::string arguments = script.substr(at + std::string("lastline").size());
+  arguments = arguments.substr(0, arguments.find('\n'));
+  return Lastline(arguments + " --trace --data-dir " + data.Path().string());
+}
+
+TEST(SimCommand, ARecordedNoviceRunReplaysToTheSameTrace) {
+  test::TempDir out, record, data;
+  ASSERT_EQ(Sim(out, "--stages 2 --seeds 2 --bots novice --record " + record.Path().string()).exitCode, 0);
+  const std::string script = Read(record.Path() / "stage2-novice-seed2.script");
+  ASSERT_NE(script.find(" pointer down "), std::string::npos) << script;
+  const std::string trace = Read(record.Path() / "stage2-novice-seed2.trace");
+  ASSERT_FALSE(trace.empty());
+  Ran run = Replay(script, data);
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.output, trace);
+  EXPECT_FALSE(test::TracedEvents(trace, "board").empty()) << "the novice bought";
 }
 
 }  // namespace
