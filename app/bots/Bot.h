@@ -1,7 +1,7 @@
 #pragma once
 // A bot plays as a player does: it reads the screen and answers with one input at a time, written
-// as a `--script` command, which reaches the game through the script driver's pointer path after
-// the player's reaction delay.
+// as a `--script` command; the sim aims it at what the screen showed and plays it as a finger's
+// pointer events a reaction later.
 #include <optional>
 #include <string>
 #include <string_view>

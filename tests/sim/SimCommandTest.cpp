@@ -156,6 +156,17 @@ TEST(SimCommand, BadChoicesExitTwo) {
     EXPECT_EQ(Sim(out, arguments).exitCode, 2) << arguments;
 }
 
+// The headless replay a recorded script names, run with a trace.
+Ran Replay(const std::string& script, const test::TempDir& data) {
+  const std::string replay = "lastline --headless";
+  std::size_t at = script.rfind(replay);
+  EXPECT_NE(at, std::string::npos) << script;
+  if (at == std::string::npos) return {};
+  std::string arguments = script.substr(at + std::string("lastline").size());
+  arguments = arguments.substr(0, arguments.find('\n'));
+  return Lastline(arguments + " --trace --data-dir " + data.Path().string());
+}
+
 TEST(SimCommand, ARecordedRunReplaysFrameForFrame) {
   test::TempDir out, record, data;
   ASSERT_EQ(Sim(out, "--stages 2 --seeds 1 --bots merger --record " + record.Path().string()).exitCode, 0);
@@ -165,13 +176,8 @@ TEST(SimCommand, ARecordedRunReplaysFrameForFrame) {
   EXPECT_NE(script.find(" pointer down "), std::string::npos) << script;
   EXPECT_NE(script.find(" pointer up "), std::string::npos) << script;
   // The last comment names the exact replay: run it and see the stage end in its last frame.
-  const std::string replay = "lastline --headless";
-  std::size_t at = script.rfind(replay);
-  ASSERT_NE(at, std::string::npos) << script;
-  std::string arguments = script.substr(at + std::string("lastline").size());
-  arguments = arguments.substr(0, arguments.find('\n'));
-  Ran run = Lastline(arguments + " --trace --data-dir " + data.Path().string());
-  ASSERT_EQ(run.exitCode, 0) << arguments;
+  Ran run = Replay(script, data);
+  ASSERT_EQ(run.exitCode, 0) << script;
   EXPECT_NE(run.output.find("\"text\":\"Stage 2\""), std::string::npos);
   auto frameOf = [&](std::size_t line) { return run.output.substr(line, run.output.find(',', line) - line); };
   std::size_t end = run.output.rfind("{", run.output.find("\"message\":\"Game End\""));
@@ -189,17 +195,6 @@ TEST(SimCommand, ARecordedRunReplaysFrameForFrame) {
   const auto row = Rows(Read(out.Path() / "runs.csv"), "2,merger");
   ASSERT_EQ(row.size(), 1u);
   EXPECT_EQ(row[0][kMoneyLeft], purse);
-}
-
-// The headless replay a recorded script names, run with a trace.
-Ran Replay(const std::string& script, const test::TempDir& data) {
-  const std::string replay = "lastline --headless";
-  std::size_t at = script.rfind(replay);
-  EXPECT_NE(at, std::string::npos) << script;
-  if (at == std::string::npos) return {};
-  std::string arguments = script.substr(at + std::string("lastline").size());
-  arguments = arguments.substr(0, arguments.find('\n'));
-  return Lastline(arguments + " --trace --data-dir " + data.Path().string());
 }
 
 TEST(SimCommand, ARecordedNoviceRunReplaysToTheSameTrace) {
