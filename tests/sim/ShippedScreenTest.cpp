@@ -160,6 +160,28 @@ TEST(ShippedScreen, ShowsWhatTheGameDrawsFrameByFrame) {
   for (bool saw : {sawBoss, sawBand, sawCircle, sawFlicker, sawSteady, sawUnits, sawCell, sawBanner, sawToast}) EXPECT_TRUE(saw);
 }
 
+TEST(ShippedScreen, TheBannerAndTheSkillBarTellANewPhase) {
+  Shipped game("");
+  ll::World& world = game.World();
+  game.PlayTo(6);
+  ASSERT_EQ(game.Look().phaseBanner, std::nullopt);
+  Boss& boss = *world.FindFirst<Boss>();
+  boss.GetDamage(boss.Object().GetComponent<Hp>()->hp * 0.6f);  // well past the first threshold
+  bool second = false;
+  for (double t = 6.1; t < 12 && !second; t += 0.1) {
+    game.PlayTo(t);
+    second = game.Look().phaseBanner == 2;
+  }
+  EXPECT_TRUE(second) << "PHASE 2 never came on screen";
+  const Screen& s = game.Look();
+  ASSERT_TRUE(s.bossHp.has_value());
+  EXPECT_NEAR(*s.bossHp, boss.Object().GetComponent<Hp>()->hp, 0.5);
+  const SkillIconUI& bar = *world.FindFirst<SkillIconUI>();
+  ASSERT_FALSE(s.skills.empty());
+  EXPECT_EQ(s.skills[0].kind, EnumNameView(bar.actionDatas[static_cast<std::size_t>(boss.bossAttacker->nowAction)]
+                                               ->skillAttackData.skillIconType));
+}
+
 TEST(ShippedScreen, TheBarFollowsTheBossThatCameOnLast) {
   // Stage 4: the Golem joins the Demon at 30 s of the clock.
   Shipped game("", 4);
