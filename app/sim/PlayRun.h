@@ -11,7 +11,7 @@ struct PlaySettings {
   double dt = 1.0 / 60.0;
   double reaction = 0.6;    // mean seconds from what the bot sees to its input
   double maxSeconds = 1800; // game seconds after which a stage without an end stops
-  std::filesystem::path recordFile;  // empty: keep no script
+  std::filesystem::path recordFile;  // empty: keep no script; else the script, and its trace beside it (.trace)
 };
 
 /// Plays the run's stage from the start of the game scene, headless, with its bot and seed (the
