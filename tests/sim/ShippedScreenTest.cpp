@@ -10,6 +10,7 @@
 #include "Scripts/Entity/Hp.h"
 #include "Scripts/Entity/Boss.h"
 #include "Scripts/Entity/Unit.h"
+#include "Scripts/Merge/CellPads.h"
 #include "Scripts/Merge/CellSpawner.h"
 #include "app/Session.h"
 #include "app/sim/ScreenReader.h"
@@ -133,7 +134,7 @@ TEST(ShippedScreen, ShowsWhatTheGameDrawsFrameByFrame) {
       counted += units.count;
       EXPECT_EQ(units.record, "units/Sword1");
       EXPECT_EQ(units.grade, 1);
-      EXPECT_EQ(units.lane, 1) << "bought onto the selected pad, pad 1";
+      EXPECT_EQ(units.lane, world.FindFirst<CellPads>()->SelectPadIdx()) << "bought onto the selected pad";
     }
     EXPECT_EQ(counted, static_cast<int>(world.FindAll<Unit>().size()));
     sawUnits |= counted > 0;
@@ -183,8 +184,8 @@ TEST(ShippedScreen, TheBannerAndTheSkillBarTellANewPhase) {
 }
 
 TEST(ShippedScreen, TheBarFollowsTheBossThatCameOnLast) {
-  // Stage 4: the Golem joins the Demon at 30 s of the clock.
-  Shipped game("", 4);
+  // Stage 5: the Demon joins the Wraith at 30 s of the clock.
+  Shipped game("", 5);
   ll::World& world = game.World();
   game.PlayTo(10);
   ASSERT_EQ(game.Look().bosses.size(), 1u);
