@@ -2,10 +2,6 @@
 // field (every unit kind at every grade in every lane under a boss) read into a bot's Screen.
 #include <benchmark/benchmark.h>
 
-#include "Scripts/Data/EntityData.h"
-#include "Scripts/Entity/Boss.h"
-#include "Scripts/Entity/Hp.h"
-#include "Scripts/EntitySpawner.h"
 #include "app/sim/ScreenReader.h"
 #include "bench/ShippedGame.h"
 
@@ -15,12 +11,7 @@ void ShippedBattleLook(benchmark::State& state) {
   auto game = bench::OpenShippedGame(state);
   if (!game) return;
   ll::World& world = game->session->World();
-  game->session->RunFor(2.5, 1.0 / 60);  // the first boss is on the field
-  for (Boss* boss : world.FindAll<Boss>()) boss->hp->hp = 1e9f;
-  auto& spawner = *world.FindFirst<EntitySpawner>();
-  for (const ll::AssetEntry* entry : world.Content()->AllOf<EntityData>())
-    for (int lane = 0; lane < static_cast<int>(spawner.spawnPoints.size()); ++lane) spawner.Spawn(*static_cast<const EntityData*>(entry->value.get()), lane);
-  game->session->RunFor(4, 1.0 / 60);  // every burst out
+  bench::FillTheField(*game);
   lastline::ScreenReader reader(world);
   std::size_t units = 0;
   for (auto _ : state) {
