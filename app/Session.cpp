@@ -15,12 +15,16 @@
 
 namespace lastline {
 
-std::unique_ptr<ll::ContentDb> LoadContent(const std::filesystem::path& root, ll::ContentErrors& errors,
-                                           ll::LoadOptions options) {
+ll::TypeRegistry& RegisterAllTypes() {
   auto& registry = ll::TypeRegistry::Global();
   ll::RegisterPlatformTypes(registry);
   RegisterGameTypes(registry);
-  auto db = ll::ContentDb::Load(root, errors, registry, options);
+  return registry;
+}
+
+std::unique_ptr<ll::ContentDb> LoadContent(const std::filesystem::path& root, ll::ContentErrors& errors,
+                                           ll::LoadOptions options) {
+  auto db = ll::ContentDb::Load(root, errors, RegisterAllTypes(), options);
   if (std::filesystem::is_directory(root)) ll::FirstScene(*db, errors);
   return db;
 }

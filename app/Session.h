@@ -5,12 +5,15 @@
 #include "app/Options.h"
 #include "app/ScriptDriver.h"
 #include "platform/content/ContentDb.h"
+#include "platform/content/TypeRegistry.h"
 #include "platform/core/World.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/KeyValueStore.h"
 
 namespace lastline {
 
+/// Makes every engine and game type known to the global registry.
+ll::TypeRegistry& RegisterAllTypes();
 /// Loads the content with every engine and game type known; problems go to `errors`.
 std::unique_ptr<ll::ContentDb> LoadContent(const std::filesystem::path& root, ll::ContentErrors& errors,
                                            ll::LoadOptions options = {});

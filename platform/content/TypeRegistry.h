@@ -20,6 +20,8 @@ struct AssetKind {
   std::function<std::shared_ptr<void>()> create;
   /// Fills `asset` from the file's JSON object (which still holds "kind").
   std::function<void(void* asset, const nlohmann::json& file, LoadContext& ctx)> read;
+  /// The file's object schema, "kind" left out: what `lastline schema` writes for the kind.
+  std::function<Schema(SchemaWriter&)> schema;
 };
 
 /// Whole-content checks that no single file can make (valid indexes, non-empty lists, ...).
@@ -43,7 +45,8 @@ class TypeRegistry {
     AddKind({TypeOf<T>().name, typeid(T), [] { return std::static_pointer_cast<void>(std::make_shared<T>()); },
              [](void* asset, const nlohmann::json& file, LoadContext& ctx) {
                ReadFields(TypeOf<T>(), asset, file, ctx, {"kind"});
-             }});
+             },
+             [](SchemaWriter& w) { return w.Object(TypeOf<T>()); }});
   }
   void AddKind(AssetKind kind) { kinds_[kind.name] = std::move(kind); }
   void AddValidator(ContentValidator validator) { validators_.push_back(std::move(validator)); }
@@ -53,6 +56,9 @@ class TypeRegistry {
   const TypeInfo* TypeOfInstance(const Component& component) const;
   const AssetKind* FindKind(std::string_view name) const;
   const std::vector<ContentValidator>& Validators() const { return validators_; }
+  /// Every kind and every component type, by name.
+  const std::map<std::string, AssetKind, std::less<>>& Kinds() const { return kinds_; }
+  const std::map<std::string, const TypeInfo*, std::less<>>& Components() const { return components_; }
 
  private:
   std::map<std::string, const TypeInfo*, std::less<>> components_;
