@@ -9,6 +9,9 @@ namespace ll {
 class Subsystem {
  public:
   virtual ~Subsystem() = default;
+  /// The world's content is being replaced: drop whatever is kept by the address of an asset,
+  /// which the next content may reuse.
+  virtual void ForgetContent() {}
 };
 
 /// The frame's subsystem phases. World::Step runs them at fixed places of the frame; each is the

@@ -5,6 +5,7 @@
 #include "platform/core/Canvas.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/NoticeOverlay.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/Screen.h"
@@ -46,6 +47,10 @@ void Renderer::RunPhase(const FrameTime&) {
   backend_->Present();
 }
 
+void Renderer::ForgetContent() {
+  if (painter_) painter_->ForgetSprites();
+}
+
 namespace {
 bool CoversTheCanvas(const Camera& camera) {
   Rect view = camera.PixelViewport();
@@ -71,6 +76,7 @@ void Renderer::Draw(Painter& painter, bool canvasOnly) {
     if (camera->Object().ActiveInHierarchy())
       DrawCameraView(painter, *camera, sprites, drawOrder_, particles_.Compacted());
   interface_.Draw(painter, world_);
+  if (!notice_.empty()) DrawNotice(painter, notice_);
   painter.EndFrame();
 }
 

@@ -69,8 +69,11 @@ std::size_t SpriteTextures::KeyHash::operator()(const Key& k) const {
          (static_cast<std::size_t>(k.look.degrees * 4 + k.look.flipX * 2 + k.look.flipY) * 2654435761u);
 }
 
-SpriteTextures::~SpriteTextures() {
+SpriteTextures::~SpriteTextures() { Clear(); }
+
+void SpriteTextures::Clear() {
   for (auto& [key, entry] : entries_) Destroy(entry.placed);
+  entries_.clear();
 }
 
 SpriteTextures::Placed SpriteTextures::Get(const Sprite& sprite, int width, int height) {

@@ -52,6 +52,8 @@ class SpriteTextures {
   Placed GetLooking(const Sprite* sprite, int width, int height, const SpriteLook& look);
   /// Forgets textures that have not been drawn for a while; call once per frame.
   void EndFrame();
+  /// Drops every texture.
+  void Clear();
 
  private:
   struct Key {
