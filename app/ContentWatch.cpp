@@ -27,7 +27,7 @@ std::vector<std::string> FirstErrors(const ll::ContentErrors& errors, std::size_
 std::string Notice(const std::vector<std::string>& shown, std::size_t total) {
   std::string text = fmt::format("Content not reloaded: {} error{}. Still playing the last good content.\n",
                                  total, total == 1 ? "" : "s");
-  for (auto& line : shown) text += "\n" + line;
+  for (auto& line : shown) text += "\n• " + line;
   if (total > shown.size()) text += fmt::format("\n… and {} more (lastline check lists them all)", total - shown.size());
   return text;
 }

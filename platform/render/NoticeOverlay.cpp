@@ -11,7 +11,7 @@ namespace {
 // Canvas pixels. A phone shows the 1080-pixel canvas about 400 points wide, so 42 reads as 15.
 constexpr int kTextSize = 42;
 constexpr float kMargin = 24, kPadding = 30;
-constexpr float kTop = 110;  // clear of a phone's notch and status bar
+constexpr float kTop = 170;  // below the top bar, whose buttons stay in reach
 }  // namespace
 
 void DrawNotice(Painter& painter, std::string_view text) {

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
+#include <thread>
 #include <nlohmann/json.hpp>
 
+#include "app/Session.h"
+#include "platform/render/Renderer.h"
 #include "tests/support/RunningCommand.h"
 #include "tests/support/TempContent.h"
 
@@ -12,12 +16,31 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A copy of the shipped content, and a script that keeps buying the first unit kind, so that
+// A copy of the shipped content to edit, and a data folder.
+struct EditableContent {
+  EditableContent() {
+    std::filesystem::copy(LASTLINE_SHIPPED_CONTENT, content.Path(), std::filesystem::copy_options::recursive);
+  }
+
+  /// Sets the first swordsman's damage, saved as an editor saves: in place, or written aside and
+  /// renamed over the file.
+  void SetSwordDamage(const nlohmann::json& damage, bool renamed = false) {
+    auto file = content.Path() / "units/Sword1.json";
+    nlohmann::json unit = nlohmann::json::parse(std::ifstream(file));
+    unit["attackerData"]["Damage"] = damage;
+    auto target = renamed ? content.Path() / "units/Sword1.json.new" : file;
+    std::ofstream(target, std::ios::trunc) << unit.dump(1);
+    if (renamed) std::filesystem::rename(target, file);
+  }
+
+  test::TempDir content, data;
+};
+
+// A headless run on the copy, with a script that keeps buying the first unit kind, so that
 // swordsmen reach every boss of every stage, the stage after a reload too.
-class WatchedRun {
+class WatchedRun : public EditableContent {
  public:
   explicit WatchedRun(const std::string& extra, double seconds = 5000) {
-    std::filesystem::copy(LASTLINE_SHIPPED_CONTENT, content.Path(), std::filesystem::copy_options::recursive);
     std::string script;
     for (int t = 6; t < seconds; t += 3) script += std::to_string(t) + " buy 0\n";
     data.Write("buy.script", script);
@@ -61,23 +84,11 @@ class WatchedRun {
     return NextWhere([&](const nlohmann::json& e) { return e["type"] == type; }, passed);
   }
 
-  /// Sets the first swordsman's damage, saved as an editor saves: in place, or written aside and
-  /// renamed over the file.
-  void SetSwordDamage(const nlohmann::json& damage, bool renamed = false) {
-    auto file = content.Path() / "units/Sword1.json";
-    nlohmann::json unit = nlohmann::json::parse(std::ifstream(file));
-    unit["attackerData"]["Damage"] = damage;
-    auto target = renamed ? content.Path() / "units/Sword1.json.new" : file;
-    std::ofstream(target, std::ios::trunc) << unit.dump(1);
-    if (renamed) std::filesystem::rename(target, file);
-  }
-
   std::string Stderr() const {
     std::ifstream in(data.Path() / "stderr.txt");
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
-  test::TempDir content, data;
   std::optional<test::RunningCommand> run;
 };
 
@@ -184,6 +195,39 @@ TEST(Watch, WithoutItAnEditChangesNothing) {
     hits += e["type"] == "damage" && e["damage"] == oldDamage;
   }
   EXPECT_GT(hits, 0);
+}
+
+// In the window the errors stay over the game until an edit that passes takes them away.
+TEST(Watch, TheErrorsStayOnScreenUntilAGoodReload) {
+  EditableContent files;
+  lastline::Options options;
+  options.content = files.content.Path();
+  options.dataDir = files.data.Path();
+  options.skipTutorial = true;
+  options.watch = true;
+  std::ostringstream err, trace;
+  auto session = lastline::Session::Open(options, err, trace);
+  ASSERT_NE(session, nullptr) << err.str();
+  ll::Renderer& renderer = session->World().Get<ll::Renderer>();
+  auto stepUntil = [&](auto done) {
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (!done() && std::chrono::steady_clock::now() < until) {
+      session->BeforeFrame();
+      session->World().Step(1.0 / 60);
+      std::this_thread::sleep_for(1ms);
+    }
+    return done();
+  };
+  const ll::ContentDb* before = session->World().Content();
+
+  files.SetSwordDamage("lots");
+  ASSERT_TRUE(stepUntil([&] { return !renderer.Notice().empty(); }));
+  EXPECT_NE(renderer.Notice().find("units/Sword1.json:/attackerData/Damage"), std::string::npos) << renderer.Notice();
+  EXPECT_EQ(session->World().Content(), before) << "the broken content was taken";
+
+  files.SetSwordDamage(12);
+  ASSERT_TRUE(stepUntil([&] { return session->World().Content() != before; }));
+  EXPECT_EQ(renderer.Notice(), "");
 }
 
 }  // namespace
