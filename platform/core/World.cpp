@@ -237,7 +237,7 @@ void World::ReplaceContent(const ContentDb* content) {
   RemoveDestroyedObjects();
   pendingScene_.clear();  // a name of the old content
   liveCopies_.clear();
-  for (auto& [type, system] : systems_) system->ForgetContent();
+  for (auto& [type, system] : systems_) system->ReplaceContent(content_, *content);
   content_ = content;
 }
 

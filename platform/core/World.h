@@ -95,7 +95,7 @@ class World {
   /// kept across loads too), and so do the live copies and what subsystems keep of old assets.
   /// The caller instantiates a scene of the new content next.
   /// Warning: only between frames; the old content must outlive this call.
-  void ReplaceContent(const ContentDb* content);
+  void ReplaceContent(const ContentDb* content);  // not null
 
   // --- routines (used through Component) ---
   RoutineHandle StartRoutine(Component& owner, Routine routine);

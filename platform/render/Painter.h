@@ -51,8 +51,8 @@ class Painter {
 
   /// Ends the frame: shows nothing itself, lets the texture caches forget what went unused.
   void EndFrame();
-  /// Drops every sprite's textures.
-  void ForgetSprites() { sprites_.Clear(); }
+  /// Moves the textures of each sprite in `twins` to its twin; drops those of the others.
+  void KeepSprites(const std::unordered_map<const Sprite*, const Sprite*>& twins) { sprites_.Rekey(twins); }
 
  private:
   SpriteTextures::Placed SpriteTexture(const Sprite& sprite, const Rect& rect);

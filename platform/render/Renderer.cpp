@@ -4,6 +4,7 @@
 
 #include "platform/core/Canvas.h"
 #include "platform/core/World.h"
+#include "platform/content/ContentDb.h"
 #include "platform/render/Camera.h"
 #include "platform/render/NoticeOverlay.h"
 #include "platform/render/Painter.h"
@@ -11,6 +12,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldPass.h"
+#include "platform/sprite/Sprite.h"
 
 namespace ll {
 
@@ -47,8 +49,15 @@ void Renderer::RunPhase(const FrameTime&) {
   backend_->Present();
 }
 
-void Renderer::ForgetContent() {
-  if (painter_) painter_->ForgetSprites();
+void Renderer::ReplaceContent(const ContentDb* old, const ContentDb& next) {
+  if (!painter_) return;
+  std::unordered_map<const Sprite*, const Sprite*> twins;
+  if (old)
+    for (const AssetEntry* entry : old->AllOf<Sprite>()) {
+      auto* was = static_cast<const Sprite*>(entry->value.get());
+      if (auto* now = next.Get<Sprite>(entry->id); now && now->DrawsAs(*was)) twins[was] = now;
+    }
+  painter_->KeepSprites(twins);
 }
 
 namespace {

@@ -42,8 +42,9 @@ class Renderer : public FrameSystem {
 
   /// Draws and presents the frame when a back end is attached.
   void RunPhase(const FrameTime&) override;
-  /// Textures are kept by sprite.
-  void ForgetContent() override;
+  /// Textures are kept by sprite: those of a sprite that the next content draws the same (most
+  /// of them, after an edit of a number) go on serving it, so its first frame needs no new ones.
+  void ReplaceContent(const ContentDb* old, const ContentDb& next) override;
 
   /// The drawn components announce themselves in their creation step and leave in their
   /// destructor, in O(1) with the order kept.

@@ -76,6 +76,25 @@ void SpriteTextures::Clear() {
   entries_.clear();
 }
 
+void SpriteTextures::Rekey(const std::unordered_map<const Sprite*, const Sprite*>& twins) {
+  std::unordered_map<Key, Entry, KeyHash> kept;
+  for (auto& [key, entry] : entries_) {
+    if (!key.sprite) {
+      kept.emplace(key, entry);
+      continue;
+    }
+    auto twin = twins.find(key.sprite);
+    if (twin == twins.end()) {
+      Destroy(entry.placed);
+      continue;
+    }
+    Key moved = key;
+    moved.sprite = twin->second;
+    kept.emplace(moved, entry);
+  }
+  entries_ = std::move(kept);
+}
+
 SpriteTextures::Placed SpriteTextures::Get(const Sprite& sprite, int width, int height) {
   Key key{&sprite, width, height, {}};
   auto it = entries_.find(key);
