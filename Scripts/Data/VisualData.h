@@ -7,7 +7,7 @@ struct VisualData {
   const ll::ObjectTree* faceImageFab = nullptr;
 
   static void Describe(ll::Fields<VisualData>& f) {
-    LL_FIELD(f, fab);
-    LL_FIELD(f, faceImageFab);
+    LL_FIELD(f, fab).About("the body template");
+    LL_FIELD(f, faceImageFab).About("the interface template drawn on cells and purchase buttons");
   }
 };
