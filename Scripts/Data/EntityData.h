@@ -25,7 +25,7 @@ struct EntityData {
     LL_FIELD(f, hpData).Required();
     LL_FIELD(f, moveData);
     LL_FIELD(f, cellGrade).About("the grade this record is; the cell templates are listed by grade");
-    LL_FIELD(f, spawnCooldown).Above(0);
+    LL_FIELD(f, spawnCooldown);
     LL_FIELD(f, cost).About("coins a purchase of the cell takes from the purse");
     LL_FIELD(f, scale).About("multiplies a spawned unit's collider radius and size object");
     LL_FIELD(f, spawnCount).About("units a cell sends up its lane each time its wait ends");

@@ -51,7 +51,7 @@ Schema SchemaWriter::Define(const std::string& name, const std::function<Schema(
 }
 
 Schema SchemaWriter::Ref(const TypeInfo& type) {
-  return Define(type.name, [&] { return Object(type); });
+  return Define(rulesApply_ ? type.name : type.name + "Unchecked", [&] { return Object(type); });
 }
 
 Schema SchemaWriter::Object(const TypeInfo& type) {
@@ -67,11 +67,16 @@ Schema SchemaWriter::Object(const TypeInfo& type) {
 }
 
 Schema SchemaWriter::Field(const FieldInfo& field) {
+  const bool rulesApplied = rulesApply_;
+  rulesApply_ = rulesApplied && !field.unchecked;
   Schema s = field.schema(*this);
+  rulesApply_ = rulesApplied;
+  // Required is part of reading a record whole; the other rules are checked after reading.
   if (field.required) s = WithoutNull(std::move(s));
-  if (field.eachSet && s.contains("items")) s["items"] = WithoutNull(s["items"]);
-  for (auto& [key, value] : field.keywords.items()) s[key] = value;
-  std::string carrying = field.carrying.empty() ? "" : "a template whose root has a " + field.carrying;
+  if (rulesApplied && field.eachSet && s.contains("items")) s["items"] = WithoutNull(s["items"]);
+  if (rulesApplied)
+    for (auto& [key, value] : field.keywords.items()) s[key] = value;
+  std::string carrying = !rulesApplied || field.carrying.empty() ? "" : "a template whose root has a " + field.carrying;
   std::string description = Joined({field.about, s.value("description", ""), carrying});
   if (!description.empty()) s["description"] = description;
   return s;

@@ -23,7 +23,8 @@ class SchemaWriter {
   /// {"$ref": "#/$defs/NAME"}, with `make`'s schema written into the defs on first use (a
   /// definition may refer to itself).
   Schema Define(const std::string& name, const std::function<Schema()>& make);
-  /// Define of the type's object schema, under the type's name.
+  /// Define of the type's object schema, under the type's name (inside an Unchecked field, a
+  /// definition of its own without the rules).
   Schema Ref(const TypeInfo& type);
   /// The object schema of a described type: its fields as properties, nothing else allowed.
   Schema Object(const TypeInfo& type);
@@ -41,6 +42,7 @@ class SchemaWriter {
 
  private:
   const TypeRegistry& registry_;
+  bool rulesApply_ = true;  // false inside an Unchecked field: types only, no rules
   std::map<std::string, Schema> defs_;  // by type name: the files come out in one order
 };
 

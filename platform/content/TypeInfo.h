@@ -29,6 +29,7 @@ struct FieldInfo {
   std::function<Schema(SchemaWriter&)> schema;
   Schema keywords = Schema::object();  // the bounds and lengths the rules set
   bool eachSet = false;                // no entry of the list may be null
+  bool unchecked = false;              // a nested record whose own fields' rules do not apply
   std::string carrying;                // a template whose root carries this component type
   std::string about;                   // what it means, in a few words
 };
