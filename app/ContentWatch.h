@@ -18,7 +18,7 @@ class ContentWatch {
  public:
   /// How long the folder stays quiet after a change before it is read: a save that touches a few
   /// files, or edits in quick succession, reload once.
-  static constexpr std::chrono::milliseconds kQuiet{20};
+  static constexpr std::chrono::milliseconds kQuiet{15};
   /// The errors shown and traced, of however many.
   static constexpr std::size_t kShownErrors = 5;
 
