@@ -109,6 +109,10 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
     std::cerr << "lastline: --screenshot needs --headless\n\n" << app.help();
     return 2;
   }
+  if (options.watch && options.mode != Options::Mode::Headless && options.mode != Options::Mode::Window) {
+    std::cerr << "lastline: --watch is for the window and --headless\n\n" << app.help();
+    return 2;
+  }
   if (options.mode == Options::Mode::Headless && !options.seconds) {
     std::cerr << "lastline: --headless needs --seconds S\n\n" << app.help();
     return 2;
