@@ -152,8 +152,8 @@ TEST(ShippedLayout, ThePhaseBannerAndAToastShownTogetherDoNotOverlapAndDrawOverE
 }
 
 TEST(ShippedLayout, TheDamageNumbersOfAStageAreGoneSoonAfterTheNextOneStarts) {
-  // The README's win: a second boss is still being hit when the stage ends.
-  Shipped game(1, "docs/shots/win.script");  // its run line: seed 1
+  // A stage lost on the clock while units still strike the boss.
+  Shipped game(1, "tests/app/clock-out.script");
   ASSERT_NE(game.session, nullptr) << game.err.str();
   ll::World& world = game.World();
   // Hits keep landing until the stage ends, so numbers are alive at its restart however short they live;
