@@ -218,9 +218,10 @@ TEST(ShippedLayout, EveryTutorialPictureStaysInsideItsPanel) {
       open.pop_back();
       for (const ll::GameObject* child : object->Children()) {
         open.push_back(child);
-        if (child->GetComponent<ll::Image>())
+        if (child->GetComponent<ll::Image>()) {
           EXPECT_TRUE(Inside(child->GetComponent<ll::RectTransform>()->ScreenRect(), panel))
               << page->Name() << "/" << object->Name() << "/" << child->Name();
+        }
       }
     }
   }
