@@ -269,6 +269,7 @@ class FieldRules {
   template <class Test>
   FieldRules& Bound(Test test, const char* relation, double bound) {
     static_assert(std::is_arithmetic_v<V> && !std::is_same_v<V, bool>, "bounds are for numbers");
+    field_.bounds.push_back(bound);
     AddRule([member = member_, test, relation, bound](const void* owner) -> FieldInfo::Check {
       double value = static_cast<double>(static_cast<const T*>(owner)->*member);
       return [value, test, relation, bound](LoadContext& ctx) {
