@@ -1,7 +1,5 @@
 #include "Scripts/BossSpawner.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 
 #include "Scripts/Entity/Boss.h"
@@ -11,13 +9,6 @@
 namespace {
 constexpr float kSpawnInterval = 0.2f;
 constexpr float kSpawnBelow = 0.5f;
-// Sideways from the spot a boss would take: a boss's width apart, then halfway between; each with
-// the step taken instead where it would leave the field, round to the far end of the row, beyond
-// its widest place, where no other place lands.
-struct SidePlace {
-  float side, otherSide;
-};
-constexpr SidePlace kPlaces[] = {{0.f, 0.f}, {-2.8f, 5.6f}, {2.8f, -5.6f}, {-1.4f, 4.2f}, {1.4f, -4.2f}};
 }  // namespace
 
 void BossSpawner::Init(const StageWaveInfo* stageWaveInfo, AttackPosition& attackPosition, float attackStartDelay,
@@ -91,10 +82,8 @@ void BossSpawner::Spawn(const BossData& bossData) {
     world.GetLog().Error("BossSpawner.Spawn() : a boss needs its template, the health bar, the target positions and the skill bar");
     return;
   }
-  const std::size_t place = FreePlace();
-  const SidePlace& side = kPlaces[place];
   ll::Vec3 at = Object().Position();
-  ll::GameObject& object = world.Instantiate(*bossData.VisualData.fab, {at.x + side.side, at.y - kSpawnBelow, 0}, ll::Quat{});
+  ll::GameObject& object = world.Instantiate(*bossData.VisualData.fab, {at.x, at.y - kSpawnBelow, 0}, ll::Quat{});
   auto* boss = object.GetComponent<Boss>();
   if (!boss) {
     world.GetLog().Error("BossSpawner.Spawn() : the boss template has no Boss");
@@ -102,18 +91,5 @@ void BossSpawner::Spawn(const BossData& bossData) {
     return;
   }
   boss->Init(team, bossData, *bossHpUI, *_attackPosition, _attackStartDelay, *_skillIconUI);
-  if (BossMove* move = boss->move.TryGet()) {
-    move->side = side.side;
-    move->otherSide = side.otherSide;
-  }
-  onField_.push_back({boss, place});
   EntityManager::AddEntity(*boss);
-}
-
-std::size_t BossSpawner::FreePlace() {
-  std::erase_if(onField_, [](const Placed& placed) { return !placed.boss; });
-  for (std::size_t place = 0; place < std::size(kPlaces); ++place)
-    if (std::none_of(onField_.begin(), onField_.end(), [place](const Placed& placed) { return placed.place == place; }))
-      return place;
-  return onField_.size() % std::size(kPlaces);
 }

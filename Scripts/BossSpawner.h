@@ -1,6 +1,4 @@
 #pragma once
-#include <vector>
-
 #include "Scripts/Data/BossData.h"
 #include "Scripts/Data/StageWaveInfo.h"
 #include "Scripts/Entity/Team.h"
@@ -9,13 +7,11 @@
 #include "Scripts/UI/SkillIconUI.h"
 #include "platform/core/Component.h"
 
-class Boss;
-
 /// Brings the stage's bosses in by timed waves: each wave starts at its own clock time and the last
 /// one repeats every LastRepeatCooldown seconds for as long as the clock runs.
 class BossSpawner : public ll::Component {
  public:
-  Team team = Team::Enemy;  // given to every boss
+  Team team = Team::Player;  // given to every boss; the game scene states Enemy
   ll::Ref<BossHpUI> bossHpUI;
 
   ll::Ref<AttackPosition> _attackPosition;
@@ -36,9 +32,7 @@ class BossSpawner : public ll::Component {
   void StartWave();
   /// The wave clock: starts a due wave, then counts the frame.
   void Update() override;
-  /// One boss of `bossData`, just below the spawner, readied and registered. Bosses on the field
-  /// at once each keep a side of their own (the middle, left and right of where they would stand,
-  /// then halfway between), so that up to five are never drawn one over the other.
+  /// One boss of `bossData`, just below the spawner, readied and registered.
   void Spawn(const BossData& bossData);
 
   static void Describe(ll::Fields<BossSpawner>& f) {
@@ -47,16 +41,7 @@ class BossSpawner : public ll::Component {
   }
 
  private:
-  struct Placed {
-    ll::Ref<Boss> boss;
-    std::size_t place = 0;  // in the row of side places
-  };
   void UpdateWave();
-  /// The first side place that no boss still on the field holds; with every one held, they are
-  /// shared in turn.
-  std::size_t FreePlace();
   /// Spawns the wave's bosses one after another, 0.2 s apart.
   ll::Routine DelayWave(const WaveInfo* wave);
-
-  std::vector<Placed> onField_;
 };

@@ -19,6 +19,7 @@
 #include "Scripts/Managers/StageRunner.h"
 #include "Scripts/Merge/MergeTypes.h"
 #include "Scripts/UI/IngameTimerUI.h"
+#include "Scripts/UI/DamageSize.h"
 #include "Scripts/UI/MoneyText.h"
 #include "Scripts/UI/SpawnTextElement.h"
 #include "Scripts/UI/TextSpawner.h"
@@ -60,6 +61,7 @@ void RegisterGameTypes(ll::TypeRegistry& registry) {
   registry.AddComponent<TextModule>();
   registry.AddComponent<TextSpawner>();
   registry.AddComponent<SpawnTextElement>();
+  registry.AddComponent<DamageSize>();
   registry.AddComponent<Hp>();
   registry.AddComponent<Unit>();
   registry.AddComponent<Attacker>();

@@ -42,13 +42,15 @@ struct GemSound {
   }
 };
 
-/// The sound catalogue: music, effect sounds, gem sounds by grade, and their output groups.
+/// The sound catalogue: music, effect sounds, gem sounds by grade, their output groups and the
+/// mixer those belong to.
 struct SFXData {
   std::vector<Sound> bGM;
   std::vector<Sound> sFX;
   std::vector<GemSound> gemSFX;  // index = grade
   const ll::AudioGroup* bgmOutput = nullptr;
   const ll::AudioGroup* sfxOutput = nullptr;
+  std::string audioMixer;  // the name of the groups' mixer; each group carries its own volume, so nothing reads it
 
   static void Describe(ll::Fields<SFXData>& f) {
     LL_FIELD(f, bGM);
@@ -56,5 +58,6 @@ struct SFXData {
     LL_FIELD(f, gemSFX);
     LL_FIELD(f, bgmOutput);
     LL_FIELD(f, sfxOutput);
+    LL_FIELD(f, audioMixer);
   }
 };

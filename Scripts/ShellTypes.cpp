@@ -8,6 +8,7 @@
 #include "Scripts/Resolution.h"
 #include "Scripts/SessionTimeEvent.h"
 #include "Scripts/ShellChecks.h"
+#include "Scripts/UI/SlowMotionSign.h"
 #include "Scripts/UI/TutorialPages.h"
 #include "platform/content/TypeRegistry.h"
 
@@ -15,6 +16,7 @@ void RegisterShellTypes(ll::TypeRegistry& registry) {
   registry.AddComponent<TimeScaleManager>();
   registry.AddComponent<TutorialManager>();
   registry.AddComponent<TutorialPages>();
+  registry.AddComponent<SlowMotionSign>();
   registry.AddComponent<SceneManager>();
   registry.AddComponent<StateText>();
   registry.AddComponent<Resolution>();

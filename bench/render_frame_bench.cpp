@@ -6,10 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Data/EntityData.h"
-#include "Scripts/Entity/Boss.h"
-#include "Scripts/Entity/Hp.h"
-#include "Scripts/EntitySpawner.h"
 #include "app/Session.h"
 #include "bench/AllocationCounter.h"
 #include "bench/ShippedGame.h"
@@ -115,25 +111,13 @@ void ShippedStageDrawnFrame(benchmark::State& state) {
 }
 BENCHMARK(ShippedStageDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 
-// The busiest stage as a player who merges well makes it: a burst of every kind at every grade in
-// every lane, all in range and attacking, arrows in the air, hit flashes and numbers on the boss,
-// whose health is raised out of reach so that the fight lasts the measurement.
+// The busiest field (bench::FillTheField), drawn: all in range and attacking, arrows in the air,
+// hit flashes and numbers on the boss.
 void ShippedBattleDrawnFrame(benchmark::State& state) {
   auto game = bench::OpenShippedGame(state);
   if (!game) return;
   ll::World& world = game->session->World();
-  game->session->RunFor(2.5, 1.0 / 60);  // the first boss is on the field
-  for (Boss* boss : world.FindAll<Boss>()) boss->hp->hp = 1e9f;
-  auto& spawner = *world.FindFirst<EntitySpawner>();
-  int units = 0;
-  for (const ll::AssetEntry* entry : world.Content()->AllOf<EntityData>()) {
-    const auto& record = *static_cast<const EntityData*>(entry->value.get());
-    for (int lane = 0; lane < static_cast<int>(spawner.spawnPoints.size()); ++lane) {
-      spawner.Spawn(record, lane);
-      units += record.spawnCount;
-    }
-  }
-  game->session->RunFor(4, 1.0 / 60);  // every burst out and walked into range
+  const int units = bench::FillTheField(*game);
   ll::OffscreenBackend backend;
   auto& renderer = world.Get<ll::Renderer>();
   if (auto problem = renderer.Attach(&backend); !problem.empty()) return state.SkipWithError(problem.c_str());

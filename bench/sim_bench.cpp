@@ -29,5 +29,6 @@ void ShippedStageWithBot(benchmark::State& state, const char* bot) {
 BENCHMARK_CAPTURE(ShippedStageWithBot, idle, "idle")->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ShippedStageWithBot, merger, "merger")->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ShippedStageWithBot, dodger, "dodger")->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShippedStageWithBot, skilled, "skilled")->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

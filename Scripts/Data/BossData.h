@@ -22,7 +22,7 @@ struct BossData {
     LL_FIELD(f, PhaseDatas).NotEmpty();
     LL_FIELD(f, MoveData);
     LL_FIELD(f, VisualData).Required();
-    LL_FIELD(f, Scale).Above(0);
+    LL_FIELD(f, Scale);
     LL_FIELD(f, attackerData);
     LL_FIELD(f, hpData).Required();
     LL_FIELD(f, effectData);

@@ -25,7 +25,7 @@ struct EntityData {
     LL_FIELD(f, hpData).Required();
     LL_FIELD(f, moveData);
     LL_FIELD(f, cellGrade);
-    LL_FIELD(f, spawnCooldown).Above(0);
+    LL_FIELD(f, spawnCooldown);
     LL_FIELD(f, cost);
     LL_FIELD(f, scale);
     LL_FIELD(f, spawnCount);

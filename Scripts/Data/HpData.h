@@ -9,7 +9,7 @@ struct HpData {
   EffectType DeadEffectType = EffectType::None;
 
   static void Describe(ll::Fields<HpData>& f) {
-    LL_FIELD(f, MaxHp).Above(0);
+    LL_FIELD(f, MaxHp).Above(0);  // health fractions divide by it
     LL_FIELD(f, DeadDelay);
     LL_FIELD(f, HurtEffectType);
     LL_FIELD(f, DeadEffectType);

@@ -22,7 +22,7 @@ struct StageEntityInfo {
   float FightTime = 0;
 
   static void Describe(ll::Fields<StageEntityInfo>& f) {
-    LL_FIELD(f, Stage).AtLeast(1).AtMost(kMaxStageNumber);
+    LL_FIELD(f, Stage).AtLeast(0).AtMost(kMaxStageNumber);
     LL_FIELD(f, AttackStartDelay);
     LL_FIELD(f, PlayerTowerData);
     LL_FIELD(f, EnemyTowerData);

@@ -12,6 +12,7 @@ EntityManager::Roster EntityManager::entities;
 bool EntityManager::EntityUpdating = false;
 Team EntityManager::_loseTeam = Team::Player;
 EntityManager::Roster EntityManager::attackableOf_[2];
+EntityManager::Roster EntityManager::bosses_;
 EntityManager::EntityList EntityManager::scratch_;
 std::uint64_t EntityManager::lastNumber_ = 0;
 EntityManager::Loop EntityManager::loop_;
@@ -47,6 +48,7 @@ void EntityManager::Init() {
   }
   entities.Clear();
   for (auto& list : attackableOf_) list.Clear();
+  bosses_.Clear();
   EntityUpdating = true;
 }
 
@@ -60,6 +62,7 @@ void EntityManager::AddEntity(Entity& entity) {
   if (entity.registrations_++ == 0) entity.registration_ = number;
   entities.Append(entity, number);
   if (int t = TargetListOf(entity); t >= 0) attackableOf_[t].Append(entity, number);
+  if (entity.Object().GetComponent<Boss>()) bosses_.Append(entity, number);
 }
 
 void EntityManager::RemoveEntity(Entity& entity) {
@@ -74,8 +77,8 @@ void EntityManager::RemoveEntity(Entity& entity) {
       }
   if (loop_.running && at < loop_.next) ++loop_.pass;
   entities.Vacate(at);
-  for (auto& list : attackableOf_)
-    if (std::size_t in = list.Find(number); in < list.refs.size()) list.Vacate(in);
+  for (Roster* list : {&attackableOf_[0], &attackableOf_[1], &bosses_})
+    if (std::size_t in = list->Find(number); in < list->refs.size()) list->Vacate(in);
 }
 
 bool EntityManager::ExistEntity(const Entity& entity) { return entity.registrations_ > 0; }
@@ -137,7 +140,10 @@ void EntityManager::EndGame(Team loseTeam) {
 }
 
 void EntityManager::DeadBoss() {
-  Boss* boss = FirstRegistered<Boss>(entities.refs);
+  if (bosses_.holes) bosses_.CloseUp(true);
+  if (bosses_.refs.empty()) return;
+  Entity* entity = bosses_.refs.front().TryGet();  // the first boss, gone or not
+  Boss* boss = entity ? entity->Object().GetComponent<Boss>() : nullptr;
   if (!boss) return;
   RemoveEntity(*boss);
   boss->Dead(*boss);

@@ -38,7 +38,8 @@ class EntityManager : public ll::Component {
   static Entity* GetEntityByCondition(TargetCondition condition);
   static bool IsEnd() { return !EntityUpdating; }
   static void EndGame(Team loseTeam);
-  /// Removes the first registered boss, if any, and starts its death sequence.
+  /// Removes the first registered boss and starts its death sequence; nothing when there is none
+  /// or its object is gone (a later boss is not taken instead).
   static void DeadBoss();
   static void TowerEnd(Team team) { EndGame(team); }
   static bool IsLose() { return _loseTeam == Team::Player; }
@@ -78,6 +79,8 @@ class EntityManager : public ll::Component {
   static Roster entities;  // registration order; gone combatants keep their entries
   // Per-team views of `entities`, kept in step with it so that queries allocate nothing.
   static Roster attackableOf_[2];
+  // The bosses among `entities`, told apart when they register: a gone one can no longer be asked.
+  static Roster bosses_;
   static EntityList scratch_;
   static std::uint64_t lastNumber_;
   static Loop loop_;

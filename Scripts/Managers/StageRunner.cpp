@@ -82,8 +82,6 @@ void StageRunner::EndGame() {
   if (!lost)
     Progress().SelectStage = isTest ? selectStage : NextStage(Progress().SelectStage, stageEntityData->GetMaxStage());
   cellSpawner->DestroyAll();
-  // The wave clock would otherwise send a boss in over the end toast; the next start runs it again.
-  bossSpawner->IsWaving = false;
   StartRoutine(StartDelay());
 }
 

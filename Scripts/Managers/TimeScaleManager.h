@@ -19,10 +19,7 @@ class TimeScaleManager : public ll::Component {
   void Awake() override { instance = this; }
   void Update() override;
 
-  static void Describe(ll::Fields<TimeScaleManager>& f) {
-    // A factor of 0 would turn every touch into a second pause.
-    LL_FIELD(f, slowTimeScale).Above(0);
-  }
+  static void Describe(ll::Fields<TimeScaleManager>& f) { LL_FIELD(f, slowTimeScale); }
 
  private:
   bool isStop = false;

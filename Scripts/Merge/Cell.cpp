@@ -55,6 +55,11 @@ void Cell::OnOffRaycastTarget(bool v) {
   if (dragImage) dragImage->raycastTarget = v;
 }
 
+void Cell::OnOffDragLayer(bool v) {
+  if (!dragImage) return;
+  if (auto* body = dragImage->GetComponent<ll::RectTransform>()) body->onDragLayer = v;
+}
+
 void Cell::ResetImagePosition() {
   if (!dragImage) return;
   if (auto* body = dragImage->GetComponent<ll::RectTransform>()) body->SetAnchoredPosition({0, 0});

@@ -62,6 +62,9 @@ class Cell : public ll::Component,
   bool IsSameType(const Cell& cell) const { return _entityData == cell._entityData; }
   const EntityData* GetNextGradeEntityData() const { return _entityData ? _entityData->nextGradeEntityData : nullptr; }
   void OnOffRaycastTarget(bool v);
+  /// Draws the body over the whole interface, or back in its place among the board's cells; its
+  /// place among its siblings, and so which cell a press finds, never changes.
+  void OnOffDragLayer(bool v);
   /// Snaps the body back onto the cell.
   void ResetImagePosition();
 

@@ -108,7 +108,7 @@ void CellSpawner::DestroyAll() {
 void CellSpawner::BeginDrag(Cell& cell) {
   cell.OnOffRaycastTarget(false);  // the drop must find what lies beneath the body
   pickCell = cell;
-  cell.Object().SetSiblingIndex(static_cast<int>(Object().Children().size()));  // drawn over the other cells
+  cell.OnOffDragLayer(true);  // drawn over the other cells, which keep their order
   if (trashCan) trashCan->OnOff(true);
   Play(SoundType::Catch);
 }
@@ -171,6 +171,7 @@ void CellSpawner::TrashCanCell() {
 }
 
 void CellSpawner::EndDrag(Cell& cell) {
+  cell.OnOffDragLayer(false);  // also after a merge, where nothing else is left to do
   if (!pickCell) return;
   cell.OnOffRaycastTarget(true);
   pickCell->ResetImagePosition();

@@ -8,8 +8,11 @@
 #include "Scripts/Merge/CellSpawner.h"
 #include "Scripts/Merge/CellTransform.h"
 #include "Scripts/Merge/MergeChecks.h"
+#include "Scripts/Merge/SendWarning.h"
 #include "Scripts/Merge/TrashCan.h"
+#include "Scripts/Merge/TrashCanLight.h"
 #include "Scripts/UI/ButtonUI.h"
+#include "Scripts/UI/ShortfallLook.h"
 #include "platform/content/TypeRegistry.h"
 
 void RegisterMergeTypes(ll::TypeRegistry& registry) {
@@ -21,7 +24,10 @@ void RegisterMergeTypes(ll::TypeRegistry& registry) {
   registry.AddComponent<Cell>();
   registry.AddComponent<CellSpawner>();
   registry.AddComponent<TrashCan>();
+  registry.AddComponent<TrashCanLight>();
+  registry.AddComponent<SendWarning>();
   registry.AddComponent<ButtonUI>();
+  registry.AddComponent<ShortfallLook>();
   registry.AddComponent<ButtonSpawner>();
 
   registry.AddValidator(CheckSelectedPad);

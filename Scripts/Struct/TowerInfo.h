@@ -8,7 +8,7 @@ struct TowerInfo {
   ll::Sprite* sprite = nullptr;
 
   static void Describe(ll::Fields<TowerInfo>& f) {
-    LL_FIELD(f, hpData);
+    LL_FIELD(f, hpData).Unchecked();  // no tower is ever built from it
     LL_FIELD(f, sprite);
   }
 };

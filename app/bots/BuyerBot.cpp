@@ -11,7 +11,7 @@ class BuyerBot : public Bot {
   explicit BuyerBot(int copies) : copies_(copies) {}
 
   std::optional<std::string> Act(const Screen& screen) override {
-    if (!AnyEnabled(screen)) return ToEmptiestPad(screen);
+    if (!screen.AnyButtonOn()) return ToEmptiestPad(screen);
     if (!screen.money) return std::nullopt;
     const int count = static_cast<int>(screen.buttons.size());
     for (int step = 0; step < count; ++step) {
@@ -26,12 +26,6 @@ class BuyerBot : public Bot {
   }
 
  private:
-  static bool AnyEnabled(const Screen& screen) {
-    for (auto& b : screen.buttons)
-      if (b.enabled) return true;
-    return false;
-  }
-
   // The bar switches off while the selected pad is full: a pad with room switches it back on.
   static std::optional<std::string> ToEmptiestPad(const Screen& screen) {
     int best = -1;

@@ -41,11 +41,20 @@ void ReadPads(const CellPads& pads, bots::Screen& screen) {
   }
 }
 
+bots::Point CentreShown(const ll::GameObject& object) {
+  const auto* rect = object.GetComponent<ll::RectTransform>();
+  const ll::Vec2 centre = rect ? rect->ScreenRect().Center() : object.Position().XY();
+  return {centre.x, centre.y};
+}
+
 void ReadCells(const CellSpawner& spawner, RecordNames& names, std::vector<bots::CellView>& cells) {
   cells.clear();
   for (const auto& ref : spawner.cells)
-    if (const Cell* cell = ref.TryGet())
-      cells.push_back({names.Of(cell->Data()), cell->CellGrade(), cell->PadIndex(), cell->Slot()});
+    if (const Cell* cell = ref.TryGet()) {
+      const ll::GameObject& body = cell->dragImage ? cell->dragImage->Object() : cell->Object();
+      cells.push_back({names.Of(cell->Data()), cell->CellGrade(), cell->PadIndex(), cell->Slot(), CentreShown(body),
+                       cell->fillImage ? cell->fillImage->fillAmount : 0});
+    }
 }
 
 }  // namespace lastline

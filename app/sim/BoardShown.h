@@ -27,7 +27,10 @@ class RecordNames {
 void ReadBar(const ButtonSpawner& bar, RecordNames& names, std::vector<bots::ButtonView>& buttons);
 /// How many pads, the slots of a pad and which pad is highlighted.
 void ReadPads(const CellPads& pads, bots::Screen& screen);
-/// The cells as `drag-cell I` counts them: unit, grade, pad and slot.
+/// The centre of an object on screen: its interface rectangle's, else its position's.
+bots::Point CentreShown(const ll::GameObject& object);
+/// The cells as `drag-cell I` counts them: unit, grade, pad and slot, the body's centre and the
+/// shade of the wait left.
 void ReadCells(const CellSpawner& spawner, RecordNames& names, std::vector<bots::CellView>& cells);
 
 }  // namespace lastline

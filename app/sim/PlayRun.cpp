@@ -29,11 +29,12 @@ RunResult PlayRun(const std::shared_ptr<const ll::ContentDb>& content, const Pla
   options.stage = planned.stage;
   options.dt = settings.dt;  // the data folder stays empty: the store and analytics live in memory
   options.skipTutorial = true;  // bots know the game
+  options.trace = !settings.recordFile.empty();  // kept beside the script, for its replay to be held against
   StageWatch watch;
   std::ostringstream err, trace;
   RunResult result;
   auto session = Session::Open(content, options, err, trace, watch.Sink());
-  auto bot = bots::MakeBot(planned.bot);
+  auto bot = bots::MakeBot(planned.bot, static_cast<std::uint64_t>(planned.seed));
   if (!session || !bot) {
     result.detail = bot ? err.str() : "no bot \"" + planned.bot + "\"";
     return result;
@@ -48,8 +49,9 @@ RunResult PlayRun(const std::shared_ptr<const ll::ContentDb>& content, const Pla
                           ReplayArguments(planned, settings.recordFile, *content));
   }
   ScreenReader reader(world);
-  BotDriver driver(*bot, session->Script(), settings.reaction, settings.dt, record.is_open() ? &record : nullptr);
+  BotDriver driver(*bot, world, session->Script(), settings.reaction, options.seed, settings.dt, record.is_open() ? &record : nullptr);
   // Whole frames, as in a headless run, so that the replay meets every input in the same frame.
+  const double lookInterval = bots::LookInterval(planned.bot);
   double lookAt = 0;
   while (!watch.Ended() && world.Time().unscaledTime + settings.dt * 0.5 < settings.maxSeconds) {
     // A player glances at the screen now and then, not at every frame.
@@ -57,7 +59,7 @@ RunResult PlayRun(const std::shared_ptr<const ll::ContentDb>& content, const Pla
       const bots::Screen& screen = reader.Read();
       watch.See(screen);
       driver.BeforeFrame(screen);
-      lookAt = world.Time().unscaledTime + settings.glance;
+      lookAt = world.Time().unscaledTime + lookInterval;
     }
     session->BeforeFrame();
     world.Step(settings.dt);
@@ -69,6 +71,10 @@ RunResult PlayRun(const std::shared_ptr<const ll::ContentDb>& content, const Pla
                           ToString(result.status), result.outcome == Outcome::None ? "" : ": ", ToString(result.outcome),
                           result.seconds, world.Time().unscaledTime, settings.dt,
                           ReplayArguments(planned, settings.recordFile, *content));
+  if (record.is_open()) {
+    std::filesystem::path traceFile = settings.recordFile;
+    std::ofstream(traceFile.replace_extension(".trace")) << trace.str();
+  }
   return result;
 }
 

@@ -32,8 +32,11 @@ Row SummaryRow(const GroupSummary& g) {
           {"runs", g.runs},
           {"wins", g.wins},
           {"win_rate", Rounded(g.WinRate())},
+          {"win_low", Rounded(g.winLow)},
+          {"win_high", Rounded(g.winHigh)},
           {"median_seconds", Rounded(g.medianSeconds)},
           {"p90_seconds", Rounded(g.p90Seconds)},
+          {"seconds_sd", Rounded(g.secondsSpread)},
           {"boss_killed", g.bossKilled},
           {"wall_fallen", g.wallFallen},
           {"clock_out", g.clockOut},
@@ -92,21 +95,41 @@ std::string OrNa(const std::optional<double>& value, const char* format) {
 
 std::string OrNa(const std::optional<int>& value) { return value ? std::to_string(*value) : "n/a"; }
 
+// "cliffs: novice 2 (100% after 0%) …; reversals: …", naming each bot's stages whose win rate
+// falls more than 40 points below the stage before, or rises more than 25 above it.
+std::string StepsLine(const std::vector<Step>& steps) {
+  std::string cliffs, reversals;
+  for (const Step& step : steps) {
+    std::string& list = step.cliff ? cliffs : reversals;
+    list += fmt::format("{}{} {} ({:.0f}% after {:.0f}% on {})", list.empty() ? "" : ", ", step.bot, step.stage,
+                        100 * step.rate, 100 * step.rateBefore, step.before);
+  }
+  return fmt::format("cliffs (a win rate 40 points below the stage before): {}\nreversals (25 points above it): {}\n",
+                     cliffs.empty() ? "none" : cliffs, reversals.empty() ? "none" : reversals);
+}
+
 }  // namespace
 
-void WriteTable(std::ostream& out, const std::vector<GroupSummary>& groups, const std::vector<PlannedRun>& plan,
-                const std::vector<RunResult>& results) {
-  constexpr const char* kLine = "{:>5}  {:<8} {:>4} {:>5} {:>8} {:>8} {:>5} {:>5} {:>5} {:>5} {:>6} {:>5} {:>7} {:>6} {:>5} {:>6}\n";
-  out << fmt::format(fmt::runtime(kLine), "stage", "bot", "runs", "win%", "median s", "p90 s", "boss", "wall", "clock",
-                     "other", "no end", "crash", "timeout", "lines", "grade", "money");
+void WriteTable(std::ostream& out, const SweepTiming& timing, const std::vector<GroupSummary>& groups,
+                const std::vector<PlannedRun>& plan, const std::vector<RunResult>& results) {
+  std::string looks;
+  for (auto& [bot, seconds] : timing.lookIntervals) looks += fmt::format("{}{} {:g} s", looks.empty() ? "" : ", ", bot, seconds);
+  out << fmt::format("reaction: {:g} s on average, each drawn around it; a look at the screen every {}\n", timing.reaction, looks);
+  constexpr const char* kLine =
+      "{:>5}  {:<8} {:>4} {:>5} {:>9} {:>8} {:>8} {:>6} {:>5} {:>5} {:>5} {:>5} {:>6} {:>5} {:>7} {:>6} {:>5} {:>6}\n";
+  out << fmt::format(fmt::runtime(kLine), "stage", "bot", "runs", "win%", "95% in", "median s", "p90 s", "sd s", "boss",
+                     "wall", "clock", "other", "no end", "crash", "timeout", "lines", "grade", "money");
   for (auto& g : groups)
     out << fmt::format(fmt::runtime(kLine), g.stage, g.bot, g.runs, fmt::format("{:.0f}%", 100 * g.WinRate()),
-                       OrNa(g.medianSeconds, "{:.1f}"), OrNa(g.p90Seconds, "{:.1f}"), g.bossKilled, g.wallFallen,
+                       fmt::format("{:.0f}-{:.0f}%", 100 * g.winLow, 100 * g.winHigh), OrNa(g.medianSeconds, "{:.1f}"),
+                       OrNa(g.p90Seconds, "{:.1f}"), OrNa(g.secondsSpread, "{:.1f}"), g.bossKilled, g.wallFallen,
                        g.clockOut, g.lost, g.noEnd, g.crashed, g.timedOut, OrNa(g.linesLost, "{:.1f}"),
                        OrNa(g.topGradeMedian), OrNa(g.moneyLeft, "{:.0f}"));
-  out << "boss, wall, clock, other: stages ended by the boss killed, the wall fallen, the clock out, a loss the "
-         "screen gave no cause for\nlines: field lines lost (mean); grade: highest grade merged (median); money: left "
-         "unspent (mean); n/a: nothing of the kind on the screen (no field, no merge)\n";
+  out << StepsLine(Steps(groups));
+  out << "95% in: the win rate's 95% interval (Wilson); sd s: the spread over the seeds of the seconds to the end "
+         "(standard deviation)\nboss, wall, clock, other: stages ended by the boss killed, the wall fallen, the clock "
+         "out, a loss the screen gave no cause for\nlines: field lines lost (mean); grade: highest grade merged "
+         "(median); money: left unspent (mean); n/a: nothing of the kind on the screen (no field, no merge)\n";
   for (std::size_t i = 0; i < plan.size() && i < results.size(); ++i) {
     const RunResult& r = results[i];
     if (r.status == RunStatus::Ended) continue;
@@ -123,9 +146,11 @@ void WriteSummaryCsv(std::ostream& out, const std::vector<GroupSummary>& groups)
   WriteCsv(out, SummaryRows(groups), SummaryRow({}));
 }
 
-void WriteJson(std::ostream& out, const std::vector<GroupSummary>& groups, const std::vector<PlannedRun>& plan,
-               const std::vector<RunResult>& results) {
-  Row all{{"runs", RunRows(plan, results)}, {"summary", SummaryRows(groups)}};
+void WriteJson(std::ostream& out, const SweepTiming& timing, const std::vector<GroupSummary>& groups,
+               const std::vector<PlannedRun>& plan, const std::vector<RunResult>& results) {
+  Row looks = Row::object();
+  for (auto& [bot, seconds] : timing.lookIntervals) looks[bot] = seconds;
+  Row all{{"reaction", timing.reaction}, {"look_interval", looks}, {"runs", RunRows(plan, results)}, {"summary", SummaryRows(groups)}};
   out << all.dump(1) << '\n';
 }
 

@@ -1,5 +1,6 @@
 #include "app/sim/ScreenReader.h"
 
+#include "Scripts/Entity/PhaseAction.h"
 #include "app/sim/Displays.h"
 #include "app/sim/MarksShown.h"
 
@@ -22,9 +23,40 @@ const bots::Screen& ScreenReader::Read() {
     ReadMarkedLanes(*runner->attackPosition, *runner->playerEntitySpawner, s.padCount, s.markedLanes);
   else
     s.markedLanes.assign(static_cast<std::size_t>(s.padCount), false);
+  const ll::Camera* camera = Kept(world_, camera_);
+  s.marks.clear();
+  if (runner && runner->attackPosition) ReadMarks(*runner->attackPosition, camera, s.marks);
   s.fieldLines = s.linesStanding = 0;
   if (runner) ReadField(*runner);
+  FindCombatants();
+  ReadBosses(runner, camera);
+  s.units.clear();
+  if (runner && runner->playerEntitySpawner) units_.Read(unitsOnField_, *runner->playerEntitySpawner, names_, s.units);
+  ReadToasts(s.toasts);
   return s;
+}
+
+// Bosses and units are made at the root of the scene: looking there is much cheaper than through
+// every component.
+void ScreenReader::FindCombatants() {
+  bossesOnField_.clear();
+  unitsOnField_.clear();
+  for (const ll::GameObject* root : world_.Roots()) {
+    if (root->IsDestroyed() || !root->ActiveInHierarchy()) continue;
+    if (const auto* boss = root->GetComponent<Boss>()) bossesOnField_.push_back(boss);
+    else if (const auto* unit = root->GetComponent<Unit>()) unitsOnField_.push_back(unit);
+  }
+}
+
+void ScreenReader::ReadBosses(const StageRunner* runner, const ll::Camera* camera) {
+  bots::Screen& s = screen_;
+  bosses_.Read(bossesOnField_, camera, s);
+  const BossSpawner* spawner = runner ? runner->bossSpawner.TryGet() : nullptr;
+  s.bossHp = spawner && spawner->bossHpUI ? BarNumberShown(*spawner->bossHpUI) : std::nullopt;
+  s.phaseBanner = PhaseAction::Instance ? PhaseBannerShown(PhaseAction::Instance->Object()) : std::nullopt;
+  s.skills.clear();
+  s.firstSkillFill = 0;
+  if (runner && runner->skillIconUI) ReadSkillBar(*runner->skillIconUI, s);
 }
 
 void ScreenReader::ReadField(const StageRunner& runner) {

@@ -125,11 +125,13 @@ int RunSim(const Options& options, std::ostream& out, std::ostream& err) {
   progress.Finish();
 
   const std::vector<GroupSummary> groups = Summarise(plan, results);
-  WriteTable(out, groups, plan, results);
+  SweepTiming timing{sim.reaction, {}};
+  for (auto& bot : bots) timing.lookIntervals.emplace_back(bot, lastline::bots::LookInterval(bot));
+  WriteTable(out, timing, groups, plan, results);
   const auto summaryCsv = sim.out / "summary.csv", plot = sim.out / "plot.png";
   bool written = WriteFile(sim.out / "runs.csv", err, [&](std::ostream& f) { WriteRunsCsv(f, plan, results); }) &&
                  WriteFile(summaryCsv, err, [&](std::ostream& f) { WriteSummaryCsv(f, groups); }) &&
-                 WriteFile(sim.out / "sim.json", err, [&](std::ostream& f) { WriteJson(f, groups, plan, results); });
+                 WriteFile(sim.out / "sim.json", err, [&](std::ostream& f) { WriteJson(f, timing, groups, plan, results); });
   if (!written) return 1;
   std::string plotProblem = DrawPlot(summaryCsv, plot);
   if (!plotProblem.empty()) err << "sim: no plot: " << plotProblem << '\n';

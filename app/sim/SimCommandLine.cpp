@@ -24,7 +24,7 @@ CLI::App* AddSimCommand(CLI::App& app, SimOptions& sim, SimWords& words, double&
   command->add_option("--jobs", sim.jobs, "runs at once (default: every core)")->check(JobCount());
   command->add_option("--out", sim.out, "folder for the CSV, JSON and plot")->capture_default_str();
   command->add_option("--record", sim.record, "keep each run's input in this folder as a --script file");
-  command->add_option("--reaction", sim.reaction, "seconds from what a bot sees to its input")->check(NumberIn(0, 60, "seconds"))->capture_default_str();
+  command->add_option("--reaction", sim.reaction, "mean seconds from what a bot sees to its input; each reaction is drawn around it")->check(NumberIn(0, 60, "seconds"))->capture_default_str();
   command->add_option("--run-limit", sim.runLimit, "wall-clock seconds before a run counts as hung")->check(NumberIn(1e-3, 1e6, "seconds"))->capture_default_str();
   command->add_option("--max-seconds", sim.maxSeconds, "game seconds before a run without an end stops")->check(RunSeconds())->capture_default_str();
   command->add_option("--dt", dt, "fixed frame delta in seconds")->check(FrameDelta())->capture_default_str();

@@ -14,7 +14,7 @@ struct SimOptions {
   int jobs = 0;                              // 0: every core this process may use
   std::filesystem::path out = "sim-results";
   std::filesystem::path record;              // empty: keep no scripts
-  double reaction = 0.25;                    // seconds from what a bot sees to its input
+  double reaction = 0.6;                     // mean seconds from what a bot sees to its input
   double runLimit = 60;                      // wall-clock seconds before a run counts as hung
   double maxSeconds = 1800;                  // game seconds before a run counts as unfinished
 };

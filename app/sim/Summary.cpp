@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <tuple>
 
 namespace lastline {
 
@@ -43,7 +44,20 @@ void Gather(Figures& figures, const RunResult& result) {
   if (result.moneyLeft) figures.money.push_back(*result.moneyLeft);
 }
 
+std::optional<double> Deviation(const std::vector<double>& values) {
+  const std::optional<double> mean = Mean(values);
+  if (!mean) return std::nullopt;
+  double squares = 0;
+  for (double v : values) squares += (v - *mean) * (v - *mean);
+  return std::sqrt(squares / static_cast<double>(values.size()));
+}
+
+// Points of win rate past which the stage after is a cliff or a reversal.
+constexpr double kCliff = 0.40, kReversal = 0.25;
+
 void Conclude(GroupSummary& group, const Figures& figures) {
+  std::tie(group.winLow, group.winHigh) = WilsonInterval(group.wins, group.runs);
+  group.secondsSpread = Deviation(figures.seconds);
   group.medianSeconds = NearestRank(figures.seconds, 0.5);
   group.p90Seconds = NearestRank(figures.seconds, 0.9);
   group.linesLost = Mean(figures.linesLost);
@@ -53,6 +67,32 @@ void Conclude(GroupSummary& group, const Figures& figures) {
 }
 
 }  // namespace
+
+std::pair<double, double> WilsonInterval(int wins, int runs) {
+  if (runs <= 0) return {0, 1};
+  constexpr double z = 1.959963984540054;  // the normal's 97.5th percentile
+  const double n = runs, p = wins / n, z2 = z * z;
+  const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
+  const double half = z / (1 + z2 / n) * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n));
+  return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+}
+
+std::vector<Step> Steps(const std::vector<GroupSummary>& groups) {
+  std::vector<Step> steps;
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    // The same bot's group of the stage before, as the sweep lists them.
+    const GroupSummary* before = nullptr;
+    for (std::size_t j = 0; j < i; ++j)
+      if (groups[j].bot == groups[i].bot && groups[j].stage < groups[i].stage && (!before || groups[j].stage > before->stage))
+        before = &groups[j];
+    if (!before) continue;
+    const double change = groups[i].WinRate() - before->WinRate();
+    if (change < -kCliff || change > kReversal)
+      steps.push_back({groups[i].bot, groups[i].stage, before->stage, groups[i].WinRate(), before->WinRate(), change < 0});
+  }
+  std::stable_sort(steps.begin(), steps.end(), [&](const Step& a, const Step& b) { return a.cliff > b.cliff; });
+  return steps;
+}
 
 std::optional<double> NearestRank(std::vector<double> values, double share) {
   if (values.empty()) return std::nullopt;

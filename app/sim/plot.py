@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws a sweep's summary: win rate and median time per stage, one series per bot.
+"""Draws a sweep's summary: win rate (with its 95 % interval) and median time per stage, one series per bot.
 
 Usage: plot.py SUMMARY.csv PLOT.png
 """
@@ -17,15 +17,19 @@ def read(path):
         return list(csv.DictReader(f))
 
 
-def series(rows, column):
+def series(rows, column, low=None, high=None):
+    """Per bot: stages, values and, with `low` and `high`, how far each interval reaches below and above."""
     by_bot = {}
     for row in rows:
         value = row[column]
         if value == "":
             continue
-        by_bot.setdefault(row["bot"], ([], []))
-        by_bot[row["bot"]][0].append(int(row["stage"]))
-        by_bot[row["bot"]][1].append(float(value))
+        x, y, below, above = by_bot.setdefault(row["bot"], ([], [], [], []))
+        x.append(int(row["stage"]))
+        y.append(float(value))
+        if low and high:
+            below.append(float(value) - float(row[low]))
+            above.append(float(row[high]) - float(value))
     return by_bot
 
 
@@ -34,26 +38,28 @@ MARKERS = "osD^v<>ph*"
 SPREAD = 0.08
 
 
-def draw(ax, rows, column, scale):
-    by_bot = series(rows, column)
+def draw(ax, rows, column, scale, low=None, high=None):
+    by_bot = series(rows, column, low, high)
     bots = sorted({r["bot"] for r in rows}, key=[r["bot"] for r in rows].index)
     for k, bot in enumerate(bots):
         if bot not in by_bot:
             continue
-        x, y = by_bot[bot]
+        x, y, below, above = by_bot[bot]
         shift = (k - (len(bots) - 1) / 2) * SPREAD
-        ax.plot([v + shift for v in x], [scale * v for v in y], marker=MARKERS[k % len(MARKERS)], label=bot)
+        xs, ys = [v + shift for v in x], [scale * v for v in y]
+        errors = [[scale * v for v in below], [scale * v for v in above]] if below else None
+        ax.errorbar(xs, ys, yerr=errors, marker=MARKERS[k % len(MARKERS)], label=bot, capsize=2, elinewidth=0.8)
 
 
 def main(summary, png):
     rows = read(summary)
     stages = sorted({int(r["stage"]) for r in rows})
     fig, (wins, times) = plt.subplots(2, 1, figsize=(8, 7), sharex=True)
-    draw(wins, rows, "win_rate", 100)
+    draw(wins, rows, "win_rate", 100, "win_low", "win_high")
     draw(times, rows, "median_seconds", 1)
     wins.set_ylabel("win rate (%)")
     wins.set_ylim(-5, 105)
-    wins.set_title("Win rate per stage")
+    wins.set_title("Win rate per stage, with its 95% interval")
     times.set_ylabel("median time to win or lose (s)")
     times.set_title("Median time per stage")
     times.set_xlabel("stage")

@@ -246,6 +246,16 @@ class FieldRules {
     });
     return *this;
   }
+  /// A nested record that nothing reads: the rules of its own fields are not applied to it (it is
+  /// still read whole: unknown keys, values that do not fit and left-out required fields are errors).
+  FieldRules& Unchecked() {
+    field_.read = [read = std::move(field_.read)](void* target, const nlohmann::json& value, LoadContext& ctx) {
+      auto* deferred = std::exchange(ctx.deferred, nullptr);
+      read(target, value, ctx);
+      ctx.deferred = deferred;
+    };
+    return *this;
+  }
   /// A template (or a list of them) whose root carries a C.
   template <class C>
   FieldRules& Carrying() {

@@ -78,13 +78,33 @@ void DrawLabel(Painter& painter, const Text& label, const Rect& rect, Color colo
 
 void InterfacePass::Draw(Painter& painter, World& world) {
   sliderFills_.clear();
+  dragLayer_.clear();
+  dragLayerDrawn_ = 0;
   for (GameObject* root : world.Roots()) DrawTree(painter, *root, false);
+  DrawDragLayer(painter);  // met after the layer element, or with none in the scene
+}
+
+void InterfacePass::DrawDragLayer(Painter& painter) {
+  // One on the layer inside another is met while drawing that one, and so drawn after it.
+  for (; dragLayerDrawn_ < dragLayer_.size(); ++dragLayerDrawn_) {
+    const GameObject& object = *dragLayer_[dragLayerDrawn_].first;
+    DrawElement(painter, object, object.GetComponent<RectTransform>(), dragLayer_[dragLayerDrawn_].second);
+  }
 }
 
 void InterfacePass::DrawTree(Painter& painter, const GameObject& object, bool dimmed) {
   if (!object.ActiveSelf()) return;
+  const auto* element = object.GetComponent<RectTransform>();
+  if (element && element->onDragLayer) {
+    dragLayer_.emplace_back(&object, dimmed);
+    return;
+  }
+  DrawElement(painter, object, element, dimmed);
+}
+
+void InterfacePass::DrawElement(Painter& painter, const GameObject& object, const RectTransform* element, bool dimmed) {
   if (auto* button = object.GetComponent<Button>(); button && !button->IsInteractable()) dimmed = true;
-  if (auto* element = object.GetComponent<RectTransform>()) {
+  if (element) {
     Rect rect = element->ScreenRect();
     if (auto* slider = object.GetComponent<Slider>(); slider && slider->fillRect)
       sliderFills_.emplace_back(&slider->fillRect->Object(), slider->NormalizedValue());
@@ -101,6 +121,7 @@ void InterfacePass::DrawTree(Painter& painter, const GameObject& object, bool di
     }
   }
   for (const GameObject* child : object.Children()) DrawTree(painter, *child, dimmed);
+  if (element && element->dragLayer) DrawDragLayer(painter);
 }
 
 }  // namespace ll

@@ -29,16 +29,11 @@ struct Placement {
 };
 
 Placement Place(const Camera& camera, const Rect& view, const SpriteRenderer& drawn) {
-  if (!drawn.sprite) return {};
+  std::optional<Rect> rect = DrawnRect(camera, drawn);
+  if (!rect || !MayShow(rect->Center(), rect->Width(), rect->Height(), view)) return {};
   const GameObject& object = drawn.Object();
   Vec3 scale = object.WorldScale();
-  Vec2 size = drawn.BaseSize();
-  float pixels = camera.PixelsPerUnit();
-  float width = size.x * std::abs(scale.x) * pixels, height = size.y * std::abs(scale.y) * pixels;
-  Vec3 centre = camera.WorldToScreen(object.Position());
-  if (!MayShow(centre.XY(), width, height, view)) return {};
-  Vec2 half{width / 2, height / 2};
-  return {true, {centre.XY() - half, centre.XY() + half}, object.Rotation().ZDegrees(), scale.x < 0, scale.y < 0};
+  return {true, *rect, object.Rotation().ZDegrees(), scale.x < 0, scale.y < 0};
 }
 
 void DrawSprite(Painter& painter, const SpriteRenderer& drawn, const Placement& at) {
@@ -57,6 +52,17 @@ void DrawParticles(Painter& painter, const Camera& camera, const Rect& view, con
 }
 
 }  // namespace
+
+std::optional<Rect> DrawnRect(const Camera& camera, const SpriteRenderer& drawn) {
+  if (!drawn.sprite) return std::nullopt;
+  const GameObject& object = drawn.Object();
+  Vec3 scale = object.WorldScale();
+  Vec2 size = drawn.BaseSize();
+  float pixels = camera.PixelsPerUnit();
+  Vec2 half{size.x * std::abs(scale.x) * pixels / 2, size.y * std::abs(scale.y) * pixels / 2};
+  Vec2 centre = camera.WorldToScreen(object.Position()).XY();
+  return Rect{centre - half, centre + half};
+}
 
 void DrawCameraView(Painter& painter, const Camera& camera, const std::vector<SpriteRenderer*>& sprites,
                     const std::vector<std::pair<int, std::size_t>>& order, const std::vector<ParticleSystem*>& particles) {

@@ -7,8 +7,9 @@ namespace ll {
 class World;
 
 /// The topmost active element under `point` (canvas pixels) whose rectangle contains it and which
-/// has an image or label that catches hits; nullptr when there is none. Topmost = drawn last:
-/// later roots and siblings over earlier ones, children over their parents.
+/// has an image or label that catches hits; nullptr when there is none. Topmost = last in the
+/// hierarchy's drawing order: later roots and siblings over earlier ones, children over their
+/// parents. The drag layer draws its elements later still without changing this order.
 /// Warning: the pointer is good only for the current step.
 GameObject* HitTest(World& world, Vec2 point);
 

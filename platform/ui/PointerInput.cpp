@@ -68,6 +68,12 @@ void PointerInput::Press(int fingerId, Vec2 position) {
   Send(NearestHandler<PointerDownHandler>(hit), &PointerDownHandler::OnPointerDown, event);
 }
 
+bool PointerInput::DraggingOver(const Rect& area) const {
+  for (const Pointer& pointer : pointers_)
+    if (pointer.dragging && area.Contains(pointer.event.position)) return true;
+  return false;
+}
+
 void PointerInput::Motion(Pointer& pointer, Vec2 position) {
   pointer.event.delta = position - pointer.event.position;
   pointer.event.position = position;

@@ -3,6 +3,7 @@
 
 #include "platform/core/FrameSystem.h"
 #include "platform/core/Math.h"
+#include "platform/core/Rect.h"
 #include "platform/ui/PointerEvent.h"
 
 namespace ll {
@@ -29,6 +30,8 @@ class PointerInput : public FrameSystem {
 
   /// Fingers down, as of the events delivered so far.
   int TouchCount() const { return static_cast<int>(pointers_.size()); }
+  /// Whether a finger that drags now is inside `area` (canvas pixels), as of the events delivered so far.
+  bool DraggingOver(const Rect& area) const;
 
   /// Delivers the queued events: presses, drags, drops (before the drag's end) and clicks.
   void RunPhase(const FrameTime&) override;

@@ -19,6 +19,12 @@ class RectTransform : public Component {
   /// Offset of the pivot from the anchors' reference point. The authored value places the element
   /// at creation; afterwards AnchoredPosition() reads the live offset from the transform.
   Vec2 anchoredPosition;
+  /// On the drag layer: drawn where the layer stands in the drawing order, over everything before
+  /// it, while its place among its siblings, and so the order hit tests search, stays. Set by code.
+  bool onDragLayer = false;
+  /// This element is the drag layer: what is on it is drawn right after this element's own tree.
+  /// Without one, it is drawn after the whole interface.
+  bool dragLayer = false;
 
   static void Describe(Fields<RectTransform>& f) {
     LL_FIELD(f, anchorMin);
@@ -26,6 +32,7 @@ class RectTransform : public Component {
     LL_FIELD(f, pivot);
     LL_FIELD(f, sizeDelta);
     LL_FIELD(f, anchoredPosition);
+    LL_FIELD(f, dragLayer);
   }
 
   /// Places the object from the authored anchored position, unless it already stands somewhere

@@ -35,6 +35,25 @@ TEST_F(BossBody, AppearsBelowTheSpawnerSizedByItsRecordAndHoldsItsPlace) {
   EXPECT_EQ(boss.Object().Position(), (ll::Vec3{2, 9.5f, 0}));
 }
 
+TEST_F(BossBody, TakesTheTeamItsSpawnerStatesAndPlayerWhereTheSceneLeavesItOut) {
+  const std::string stated = R"({"type": "BossSpawner", "team": "Enemy", )";
+  std::string scene = ArenaScene(3);
+  ASSERT_NE(scene.find(stated), std::string::npos);
+  struct Case {
+    const char* what;
+    std::string spawner;
+    Team team;
+  };
+  for (const Case& c : std::vector<Case>{{"stated", stated, Team::Enemy},
+                                         {"left out", R"({"type": "BossSpawner", )", Team::Player}}) {
+    std::string edited = scene;
+    edited.replace(edited.find(stated), stated.size(), c.spawner);
+    Load({{"scenes/Arena.json", edited}});
+    StartStage();
+    EXPECT_EQ(SpawnBoss()._team, c.team) << c.what;
+  }
+}
+
 TEST_F(BossBody, GlidesASpeedTimesFrameShareOfTheWayToItsAttackSpot) {
   ::Boss& boss = Enter({{"b/boss.json", BossRecord(Phase(0, RangeAction(60)))}});  // no attack moves the spot meanwhile
   boss.move->ToAttackMove({2, 0.5f, 0});  // the spot is 1 above: the attack offset
@@ -47,40 +66,30 @@ TEST_F(BossBody, GlidesASpeedTimesFrameShareOfTheWayToItsAttackSpot) {
   EXPECT_NEAR(boss.Object().Position().y, 1.5f, 1e-3f);  // eased in, never past it
 }
 
-TEST_F(BossBody, BossesOnTheFieldAtOnceEachKeepASideOfTheirOwn) {
+TEST_F(BossBody, BossesOnTheFieldAtOnceShareTheSpawnPointAndTakeTheirSpotsByTheirOffsetsAlone) {
   Load({{"b/boss.json", BossRecord(Phase(0, RangeAction(60)))}});
   StartStage();
-  Only<BossSpawner>().Object().SetPosition({0, 10, 0});
-  std::vector<::Boss*> bosses;
-  for (int i = 0; i < 5; ++i) bosses.push_back(&SpawnBoss());
-  auto xs = [&] {
-    std::vector<float> at;
-    for (::Boss* boss : bosses) at.push_back(boss->Object().Position().x);
-    return at;
+  Only<BossSpawner>().Object().SetPosition({1, 10, 0});
+  ::Boss& first = SpawnBoss();
+  ::Boss& second = SpawnBoss();
+  EXPECT_EQ(first.Object().Position(), (ll::Vec3{1, 9.5f, 0}));
+  EXPECT_EQ(second.Object().Position(), first.Object().Position());  // no boss is sent aside
+  second.move->attackoffset = {-1.5f, 2, 0.5f};
+  struct Case {
+    const char* what;
+    ll::Vec3 pos, first, second;  // the target's position; each boss's attack spot
   };
-  auto spots = [&](float x) {
-    std::vector<float> at;
-    for (::Boss* boss : bosses) {
-      boss->move->ToAttackMove({x, 0, 0});
-      at.push_back(boss->move->targetPosition.x);
-    }
-    return at;
-  };
-  auto expectNear = [](const std::vector<float>& got, const std::vector<float>& want, const char* what) {
-    ASSERT_EQ(got.size(), want.size()) << what;
-    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-5f) << what << " #" << i;
-  };
-  expectNear(xs(), {0, -2.8f, 2.8f, -1.4f, 1.4f}, "where they appear");
-  expectNear(spots(0), {0, -2.8f, 2.8f, -1.4f, 1.4f}, "in the middle");
-  // Near an edge a side that would leave the field goes round to the far end: still five apart.
-  expectNear(spots(3), {3, 0.2f, -2.6f, 1.6f, -1.2f}, "at the right lane");
-  expectNear(spots(-3), {-3, 2.6f, -0.2f, 1.2f, -1.6f}, "at the left lane");
-  expectNear(spots(1.5f), {1.5f, -1.3f, -3.9f, 0.1f, 2.9f}, "gone round past the room: kept within it");
-  // A side is free again once its boss has gone; with every side held, they are shared.
-  world->Destroy(bosses[1]->Object());
-  Run(1);
-  bosses = {&SpawnBoss(), &SpawnBoss()};
-  expectNear(xs(), {-2.8f, 0}, "a freed side, then a shared one");
+  for (const Case& c : std::vector<Case>{
+           {"in the middle", {0, 0, 0}, {0, 1, 0}, {-1.5f, 2, 0.5f}},
+           {"at a side lane", {3.2f, -1, 0}, {3.2f, 0, 0}, {1.7f, 1, 0.5f}},
+           {"beyond the field's edge, where nothing holds it in", {6, 0, 1}, {6, 1, 1}, {4.5f, 2, 1.5f}},
+           {"beyond the other edge", {-5, 0, 0}, {-5, 1, 0}, {-6.5f, 2, 0.5f}},
+       }) {
+    first.move->ToAttackMove(c.pos);
+    second.move->ToAttackMove(c.pos);
+    EXPECT_EQ(first.move->targetPosition, c.first) << c.what;
+    EXPECT_EQ(second.move->targetPosition, c.second) << c.what;
+  }
 }
 
 TEST_F(BossBody, EnteringPlaysItsEntranceAndTakesOverTheBarsAndTheEffects) {

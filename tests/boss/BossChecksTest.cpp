@@ -38,8 +38,6 @@ const std::vector<Case>& Cases() {
       {"a boss without phases", {{"b/boss.json", BossRecord("")}}, "b/boss.json", "/PhaseDatas", "must not be empty"},
       {"a phase without actions", {{"b/boss.json", BossRecord(Phase(0, ""))}}, "b/boss.json", "/PhaseDatas/0/ActionDatas",
        "must not be empty"},
-      {"a boss of Scale 0", {{"b/boss.json", BossRecord(Phase(0, RangeAction(3)), R"(, "Scale": 0)")}}, "b/boss.json",
-       "/Scale", "must be above 0"},
       {"a body template that is no boss", {{"b/boss.json", BossRecord(Phase(0, RangeAction(3)), R"(, "VisualData": {"fab": "fx/Hit"})")}},
        "b/boss.json", "/VisualData/fab", "the body template \"fx/Hit\" has no Boss on its root"},
       {"an index outside the target positions",
@@ -132,6 +130,15 @@ TEST(BossChecks, TheArenaAsItStandsIsClean) {
   test::TempDir dir;
   ll::ContentErrors errors;
   test::LoadFiles(dir, ArenaFiles(), errors);
+  EXPECT_TRUE(errors.All().empty()) << test::Listed(errors);
+}
+
+TEST(BossChecks, ABossOfNoSizePasses) {
+  auto files = ArenaFiles();
+  files["b/boss.json"] = BossRecord(Phase(0, RangeAction(3)), R"(, "Scale": 0)");
+  test::TempDir dir;
+  ll::ContentErrors errors;
+  test::LoadFiles(dir, files, errors);
   EXPECT_TRUE(errors.All().empty()) << test::Listed(errors);
 }
 

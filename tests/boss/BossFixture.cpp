@@ -136,7 +136,7 @@ std::string ArenaScene(int targetCount) {
           {"name": "Targets", "components": [{"type": "AttackPosition", "transforms": [)" + targetIds + R"(]}],
            "children": [)" + targets + R"(]},
           {"name": "Fields", "components": [{"type": "PlayerFieldSpawner", "playerFieldFab": "t/Field"}]},
-          {"name": "Bosses", "position": [2, 10, 0], "components": [{"type": "BossSpawner", "bossHpUI": "#hp"}]},
+          {"name": "Bosses", "position": [2, 10, 0], "components": [{"type": "BossSpawner", "team": "Enemy", "bossHpUI": "#hp"}]},
           {"name": "UnitLine", "position": [0, 100, 0]}]})";
 }
 

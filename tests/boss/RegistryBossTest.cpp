@@ -40,5 +40,22 @@ TEST_F(RegistryWithBosses, DeadBossSendsOnlyTheFirstRegisteredBossIntoItsDeath) 
   EXPECT_EQ(SoundsPlayed("Dead"), 1);
 }
 
+TEST_F(RegistryWithBosses, DeadBossDoesNothingWhenTheFirstRegisteredBossIsGone) {
+  Load({});
+  StartStage();
+  ::Boss& first = SpawnBoss();
+  ::Boss& second = SpawnBoss();
+  world->Destroy(first.Object());  // gone without leaving the registry
+  Run(1);
+  EntityManager::DeadBoss();
+  EXPECT_TRUE(EntityManager::ExistEntity(second));  // not taken in the first one's place
+  EXPECT_FALSE(Only<BossHpUI>().IsDead);
+  RunFor(0.6);
+  EXPECT_EQ(SoundsPlayed("Dead"), 0);
+  EntityManager::RemoveEntity(second);
+  EntityManager::DeadBoss();  // the gone one still comes first
+  EXPECT_FALSE(Only<BossHpUI>().IsDead);
+}
+
 }  // namespace
 }  // namespace boss_test

@@ -75,15 +75,16 @@ TEST_F(BossSideOfAStage, ARestartBuildsTheFieldAgainAndRestartsTheWaves) {
   EXPECT_EQ(Entered("Phase0"), 2);
 }
 
-TEST_F(BossSideOfAStage, AnEndedStageSendsNoWaveBeforeItStartsAgain) {
+TEST_F(BossSideOfAStage, AnEndedStageKeepsSendingWavesUntilItStartsAgain) {
   // The fixture's wave is due at 1 s and then every 5 s; its clock runs out at 10 s, and the
-  // next start comes 2 s later: the wave due at 11 s would enter over the LOSE toast.
+  // next start comes 2 s later: the wave due at 11 s still enters the ended stage.
   for (int i = 0; i < 118; ++i) world.Step(0.1);
   ASSERT_EQ(Traced(R"("message":"Game End")"), 1);
-  EXPECT_EQ(Traced("번째 웨이브 시작"), 2);
-  EXPECT_FALSE(runner->bossSpawner->IsWaving);
+  EXPECT_EQ(Traced("번째 웨이브 시작"), 3);
+  EXPECT_TRUE(runner->bossSpawner->IsWaving);
   for (int i = 0; i < 3; ++i) world.Step(0.1);
-  EXPECT_TRUE(runner->bossSpawner->IsWaving);  // the new start runs the clock again
+  ASSERT_EQ(Traced(R"("message":"Game Start")"), 2);
+  EXPECT_LT(runner->bossSpawner->time, 1);  // counted from the new start, not from the old one
 }
 
 }  // namespace

@@ -33,13 +33,15 @@ struct Gauge {
   }
 };
 
-/// A record that holds a Gauge by value.
+/// A record that holds a Gauge by value, and one more that nothing reads.
 struct Panel {
   Gauge gauge;
   std::vector<Gauge> more;
+  Gauge unused;
   static void Describe(ll::Fields<Panel>& f) {
     LL_FIELD(f, gauge);
     LL_FIELD(f, more);
+    LL_FIELD(f, unused).Unchecked();
   }
 };
 
@@ -100,6 +102,21 @@ TEST(FieldRules, NestedRecordsKeepTheirRulesAtTheirOwnPointer) {
   EXPECT_TRUE(test::HasError(errors, "p.json", "/gauge/count", "at least 1")) << test::Listed(errors);
   EXPECT_TRUE(test::HasError(errors, "p.json", "/more/1/marks", "must not be empty")) << test::Listed(errors);
   EXPECT_EQ(errors.All().size(), 2u) << test::Listed(errors);
+}
+
+TEST(FieldRules, ANestedRecordNothingReadsIsReadWholeButWithoutItsRules) {
+  test::TempDir dir;
+  ll::ContentErrors errors;
+  Load(dir, "", errors,
+       {{"p.json", R"({"kind": "Panel", "gauge": {"twin": "g", "level": 0},
+                       "unused": {"twin": "g", "count": 0, "level": 0, "marks": [], "body": "plain"}})"}});
+  EXPECT_TRUE(test::HasError(errors, "p.json", "/gauge/level", "above 0")) << test::Listed(errors);
+  EXPECT_EQ(errors.All().size(), 1u) << test::Listed(errors);
+  for (const char* unused : {R"({"twin": "g", "dial": 1})", R"({"twin": null})", R"({"twin": "g", "count": 1.5})"}) {
+    ll::ContentErrors more;
+    Load(dir, "", more, {{"p.json", std::string(R"({"kind": "Panel", "unused": )") + unused + "}"}});
+    EXPECT_EQ(more.All().size(), 1u) << unused << "\n" << test::Listed(more);
+  }
 }
 
 TEST(FieldRules, RegisteredNamesComeFromTheTypes) {

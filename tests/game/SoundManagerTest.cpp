@@ -19,7 +19,7 @@ class Sounds : public ::testing::Test {
                          {{"a/tone.json", kTone},
                           {"a/music.json", R"({"kind": "AudioGroup", "volume": 0.5})"},
                           {"a/effects.json", R"({"kind": "AudioGroup"})"},
-                          {"sfx.json", R"({"kind": "SFXData", "bgmOutput": "a/music", "sfxOutput": "a/effects",
+                          {"sfx.json", R"({"kind": "SFXData", "bgmOutput": "a/music", "sfxOutput": "a/effects", "audioMixer": "Mixer",
                              "bGM": [{"name": "IngameBGM", "clip": "a/tone", "loop": true}],
                              "sFX": [{"name": "Merge", "clip": "a/tone"}, {"name": "Merge", "clip": "a/tone", "volume": 0.2},
                                      {"name": "Hurt", "clip": "a/tone"}],
@@ -47,6 +47,7 @@ class Sounds : public ::testing::Test {
 
 TEST_F(Sounds, EveryEntryGetsASourceInItsGroupAndNoneStarts) {
   auto* sfx = &world.LiveCopy(*db->Get<SFXData>("sfx"));  // where the sources live
+  EXPECT_EQ(sfx->audioMixer, "Mixer");  // the groups' mixer is named, and the groups work as ever
   EXPECT_EQ(service->Object().Components().size(), 1u + 1 + 3 + 6);
   EXPECT_EQ(sfx->bGM[0].source->group, db->Get<ll::AudioGroup>("a/music"));
   EXPECT_EQ(sfx->sFX[1].output, db->Get<ll::AudioGroup>("a/effects"));

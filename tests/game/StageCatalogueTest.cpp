@@ -26,18 +26,19 @@ struct Loaded {
   const StageEntityData* catalogue = nullptr;
 };
 
+/// The catalogue with its field, waves and unit; `more` adds files or replaces those.
 std::unique_ptr<Loaded> LoadCatalogue(const std::string& stages, const std::string& waves = R"([{"delayTime": 1}])",
-                                      const std::string& progress = "") {
+                                      const std::map<std::string, std::string>& more = {}) {
   auto l = std::make_unique<Loaded>();
-  if (!progress.empty()) l->dir.Write("progress.json", progress);
-  l->db = test::LoadFiles(l->dir,
-                          {{"stages.json", R"({"kind": "StageEntityData", "stageInfos": [)" + stages + "]}"},
-                           {"f.json", R"({"kind": "PlayerFieldData", "hpData": {"MaxHp": 100}})"},
-                           {"w.json", R"({"kind": "StageWaveData", "stageWaveInfo": {"wave": )" + waves + R"(, "LastRepeatCooldown": 5}})"},
-                           {"u.json", R"({"kind": "EntityData", "cellGrade": 1, "spawnCooldown": 1,
-                                          "hpData": {"MaxHp": 5}, "visualData": {"fab": "body"}})"},
-                           {"body.json", kUnitBody}},
-                          l->errors);
+  std::map<std::string, std::string> files = {
+      {"stages.json", R"({"kind": "StageEntityData", "stageInfos": [)" + stages + "]}"},
+      {"f.json", R"({"kind": "PlayerFieldData", "hpData": {"MaxHp": 100}})"},
+      {"w.json", R"({"kind": "StageWaveData", "stageWaveInfo": {"wave": )" + waves + R"(, "LastRepeatCooldown": 5}})"},
+      {"u.json", R"({"kind": "EntityData", "cellGrade": 1, "spawnCooldown": 1,
+                     "hpData": {"MaxHp": 5}, "visualData": {"fab": "body"}})"},
+      {"body.json", kUnitBody}};
+  for (auto& [name, text] : more) files[name] = text;
+  l->db = test::LoadFiles(l->dir, files, l->errors);
   l->catalogue = l->db->Get<StageEntityData>("stages");
   return l;
 }
@@ -73,7 +74,7 @@ TEST(StageCatalogue, ChecksReportWhatTheRunnerReliesOn) {
            {Stage(1) + "," + Stage(4), "stages.json:/stageInfos: stages 2, 3 are missing", true},
            {Stage(1) + "," + Stage(3) + "," + Stage(9999), "stages 2, 4 to 9998 are missing below the highest stage 9999", true},
            {Stage(1) + "," + Stage(2147483647), "stages.json:/stageInfos/1/Stage: must be at most 9999, got 2147483647", false},
-           {Stage(0), "stages.json:/stageInfos/0/Stage: must be at least 1, got 0", false},
+           {Stage(-1), "stages.json:/stageInfos/0/Stage: must be at least 0, got -1", false},
            {R"({"Stage": 1, "stageWaveData": "w", "entityDatas": ["u"]})", R"(/stageInfos/0: the required field "playerFieldData" of StageEntityInfo is not set)", false},
            {R"({"Stage": 1, "playerFieldData": "f", "entityDatas": ["u"]})", R"(/stageInfos/0: the required field "stageWaveData" of StageEntityInfo is not set)", false},
            {R"({"Stage": 1, "playerFieldData": "f", "stageWaveData": "w", "entityDatas": [null]})",
@@ -95,7 +96,7 @@ TEST(StageCatalogue, AProgressRecordMustStartAtAStageOfTheCatalogue) {
   } cases[] = {{1, true}, {2, false}, {3, false}, {4, true}};
   for (const Case& c : cases) {
     auto l = LoadCatalogue(Stage(2) + "," + Stage(3), R"([{"delayTime": 1}])",
-                           R"({"kind": "RunnerData", "SelectStage": )" + std::to_string(c.selectStage) + "}");
+                           {{"progress.json", R"({"kind": "RunnerData", "SelectStage": )" + std::to_string(c.selectStage) + "}"}});
     EXPECT_EQ(test::HasError(l->errors, "progress.json", "/SelectStage", "is in no stage catalogue (stages.json)"), c.refused)
         << c.selectStage << "\n" << testing::PrintToString(Messages(l->errors));
   }
@@ -117,7 +118,6 @@ TEST(StageCatalogue, UnitRecordsNeedABodyThatIsAUnit) {
            {R"("spawnCooldown": 1, "hpData": {"MaxHp": 5}, "visualData": {"fab": "plain"})", "has no Unit on its root"},
            {R"("spawnCooldown": 1, "hpData": {"MaxHp": 5}, "visualData": {"fab": "body"}, "attackerData": {"Projectile": "plain"})",
             "u.json:/attackerData/Projectile: the template \"plain\" has no Projectile on its root"},
-           {R"("spawnCooldown": 0, "hpData": {"MaxHp": 5}, "visualData": {"fab": "body"})", "u.json:/spawnCooldown: must be above 0, got 0"},
            {R"("spawnCooldown": 1, "visualData": {"fab": "body"})", R"(u.json:/: the required field "hpData" of EntityData is not set)"},
            {R"("spawnCooldown": 1, "hpData": {"MaxHp": -2}, "visualData": {"fab": "body"})", "u.json:/hpData/MaxHp: must be above 0, got -2"}}) {
     test::TempDir dir;
@@ -132,6 +132,33 @@ TEST(StageCatalogue, UnitRecordsNeedABodyThatIsAUnit) {
     EXPECT_TRUE(found) << c.expected << "\n" << testing::PrintToString(Messages(errors));
     EXPECT_EQ(errors.All().size(), 1u) << testing::PrintToString(Messages(errors));
   }
+}
+
+// What the game has an answer for passes: only what would break the program is refused.
+TEST(StageCatalogue, ValuesTheGameHasAnAnswerForPass) {
+  struct Case {
+    const char* what;
+    std::string stages;
+    std::map<std::string, std::string> more;
+  };
+  for (auto& c : std::vector<Case>{
+           {"a stage numbered 0", Stage(0), {}},
+           {"a cell sent on its first frame",
+            Stage(1),
+            {{"u.json", R"({"kind": "EntityData", "spawnCooldown": 0, "hpData": {"MaxHp": 5}, "visualData": {"fab": "body"}})"}}},
+           {"towers without health, which nothing builds",
+            Stage(1, R"(, "PlayerTowerData": {"hpData": {"MaxHp": 0}}, "EnemyTowerData": {"hpData": {"MaxHp": -3}})"),
+            {}},
+           {"touching the screen stops time",
+            Stage(1),
+            {{"s.json", R"({"kind": "Scene", "objects": [{"name": "Pause", "components": [{"type": "TimeScaleManager", "slowTimeScale": 0}]}]})"}}},
+       }) {
+    auto l = LoadCatalogue(c.stages, R"([{"delayTime": 1}])", c.more);
+    EXPECT_TRUE(l->errors.All().empty()) << c.what << "\n" << testing::PrintToString(Messages(l->errors));
+  }
+  // A combatant's health is divided by: a field without any is still refused.
+  auto l = LoadCatalogue(Stage(1), R"([{"delayTime": 1}])", {{"f.json", R"({"kind": "PlayerFieldData", "hpData": {"MaxHp": 0}})"}});
+  EXPECT_EQ(Messages(l->errors), std::vector<std::string>{"f.json:/hpData/MaxHp: must be above 0, got 0"});
 }
 
 TEST(StageCatalogue, RequiredReferencesLeftOutAreRefused) {

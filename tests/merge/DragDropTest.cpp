@@ -22,6 +22,7 @@ void ExpectSettled(Board& board, const std::string& what) {
   EXPECT_FALSE(board.Spawner().trashCan->Object().ActiveSelf()) << what;
   for (auto& cell : board.Spawner().cells) {
     EXPECT_TRUE(cell->dragImage->raycastTarget) << what;
+    EXPECT_FALSE(cell->dragImage->GetComponent<ll::RectTransform>()->onDragLayer) << what;
     EXPECT_EQ(cell->dragImage->Object().Position(), cell->Object().Position()) << what;
   }
 }
@@ -102,21 +103,26 @@ TEST(DragAndDrop, TheTrashCanShowsOnlyWhileACellIsDragged) {
   EXPECT_FALSE(can.onoffBackground->ActiveSelf());
 }
 
-TEST(DragAndDrop, TheBodyFollowsTheFingerAboveTheOtherCellsWhileTheCellKeepsItsSlot) {
+TEST(DragAndDrop, TheBodyFollowsTheFingerOnTheDragLayerWhileTheCellKeepsItsSlotAndItsPlace) {
   Board board;
   board.Place("data/sword1", 0);
   board.Place("data/bow1", 0);
   const ll::Vec3 slot = board.CellAt(0).Object().Position();
+  const std::vector<ll::GameObject*> order = board.Spawner().Object().Children();
+  auto onLayer = [&](std::size_t cell) { return board.CellAt(cell).dragImage->GetComponent<ll::RectTransform>()->onDragLayer; };
   auto& input = board.World().Get<ll::PointerInput>();
   input.Down(0, board.BodyOf(0));
   input.Move(0, {600, 1400});
   board.Step();
   EXPECT_EQ(board.CellAt(0).dragImage->Object().Position(), (ll::Vec3{600, 1400, 0}));
   EXPECT_EQ(board.CellAt(0).Object().Position(), slot);
-  const auto& siblings = board.Spawner().Object().Children();
-  EXPECT_EQ(siblings.back(), &board.CellAt(0).Object());
+  EXPECT_TRUE(onLayer(0));  // drawn over the other cells
+  EXPECT_FALSE(onLayer(1));
+  EXPECT_EQ(board.Spawner().Object().Children(), order);  // presses still find the cells in the board's order
   input.Up(0, Board::Nowhere());
   board.Step();
+  EXPECT_FALSE(onLayer(0));
+  EXPECT_EQ(board.Spawner().Object().Children(), order);
 }
 
 TEST(DragAndDrop, MergingARecordWithoutANextGradeKeepsBothCells) {

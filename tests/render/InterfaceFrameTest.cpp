@@ -2,6 +2,8 @@
 // in hierarchy order. The fixture places each element at a known canvas rectangle.
 #include <gtest/gtest.h>
 
+#include "platform/ui/HitTest.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/render/RenderSupport.h"
 
 namespace {
@@ -172,6 +174,44 @@ TEST_F(RenderInterfaceFrame, AnOutlinedLabelHasARimRoundItsGlyphs) {
   EXPECT_GT(Lit(600, 1500, 1000, 1700, kBlack), 400);  // and the rim round them
   EXPECT_EQ(Lit(600, 1000, 1000, 1200, kBlack), 0);  // a plain label has none
   EXPECT_EQ(Lit(600, 1500, 640, 1700, kBlack), 0);  // nor is the rim a box round the text
+}
+
+// The drag layer changes what is drawn over what, never what a press finds.
+TEST(RenderDragLayer, ItsElementsAreDrawnWhereTheLayerStandsButHitWhereTheyStand) {
+  struct Case {
+    const char* what;
+    std::string layer;  // an element after the two, before the later root, or nothing
+    test::Rgb underCover;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"at the layer element", R"(, {"name": "Layer", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "dragLayer": true}})", kYellow},
+           {"last, with no layer element", "", kBlue},
+       }) {
+    auto scene = R"({"kind": "Scene", "objects": [
+      {"name": "Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 9.6,
+       "backgroundColor": [0, 0.25, 0.5, 1]}]},
+      {"name": "Canvas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]}, "children": [)" +
+                 Element("Raised", 100, 100, 200, 100, ImageOf("[0, 0, 1, 1]"), Element("Badge", 50, 50, 20, 20, ImageOf("[1, 0, 0, 1]"))) +
+                 ", " + Element("Later", 250, 100, 100, 100, ImageOf("[0, 1, 0, 1]")) + c.layer + R"(]},
+      {"name": "Top", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]}, "children": [)" +
+                 Element("Cover", 100, 100, 30, 30, ImageOf("[1, 1, 0, 1]")) + "]}]}";
+    test::TempDir dir;
+    ll::ContentErrors errors;
+    auto db = test::LoadFiles(dir, {{"scenes/Fixture.json", scene}}, errors);
+    ASSERT_FALSE(errors.HasErrors()) << test::Listed(errors);
+    auto world = test::ShowFixture(*db);
+    ll::GameObject* raised = world->FindFirst<ll::RectTransform>()->Object().Children().front();
+    ASSERT_EQ(raised->Name(), "Raised");
+    raised->GetComponent<ll::RectTransform>()->onDragLayer = true;
+    auto picture = test::Screenshot(*world, dir);
+    EXPECT_EQ(picture->At(275, 150), kBlue) << c.what;   // over its later sibling
+    EXPECT_EQ(picture->At(160, 160), kRed) << c.what;    // with its children over it
+    EXPECT_EQ(picture->At(325, 150), kGreen) << c.what;  // the rest as ever
+    EXPECT_EQ(picture->At(105, 105), c.underCover) << c.what;  // under what comes after the layer
+    ASSERT_NE(ll::HitTest(*world, {275, 150}), nullptr);
+    EXPECT_EQ(ll::HitTest(*world, {275, 150})->Name(), "Later") << c.what;  // presses keep the siblings' order
+    EXPECT_EQ(ll::HitTest(*world, {105, 105})->Name(), "Cover") << c.what;
+  }
 }
 
 }  // namespace

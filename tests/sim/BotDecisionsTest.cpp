@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,30 @@ TEST(BotDecisions, OneScreenEach) {
          return s;
        }(),
        "select-pad 1"},
+      {"skilled moves a cell off a marked lane to the emptiest clear pad", "skilled",
+       Marked(Board(100, {{kSword, 1, 0, 0}, {kBow, 1, 1, 0}}), {0}, 1), "drag-cell 0 pad 2"},
+      {"skilled merges the highest grade first", "skilled",
+       Board(100, {{kSword, 1, 0, 0}, {kSword, 1, 0, 1}, {kSword2, 2, 1, 0}, {kSword2, 2, 2, 0}}), "drag-cell 3 cell 2"},
+      {"skilled spreads its cells: the emptiest clear pad before it buys", "skilled", Board(100, {{kSword, 1, 0, 0}}),
+       "select-pad 1"},
+      {"skilled buys the twin of a cell waiting alone", "skilled", Marked(Board(30, {{kBow, 1, 0, 0}}), {}, 1), "buy 1"},
+      {"skilled saves for a pair", "skilled", Board(19), std::nullopt},
+      {"skilled buys the one unit it can afford two of", "skilled", Board(20), "buy 0"},
+      {"skilled with room only on marked pads buys all the same", "skilled", Marked(Board(20), {0, 1, 2}), "buy 0"},
+      {"skilled with every pad full trashes the lowest cell without a twin", "skilled",
+       [] {
+         auto s = Disabled(Board(20, {{kSword2, 2, 0, 0}, {kBow, 1, 1, 0}, {kSpear, 1, 2, 0}}));
+         s.padSlots = 1;
+         return s;
+       }(),
+       "drag-cell 1 trash"},
+      {"skilled trashes nothing before it can pay for the pair", "skilled",
+       [] {
+         auto s = Disabled(Board(19, {{kSword2, 2, 0, 0}, {kBow, 1, 1, 0}, {kSpear, 1, 2, 0}}));
+         s.padSlots = 1;
+         return s;
+       }(),
+       std::nullopt},
   };
   for (const Case& c : cases) {
     auto bot = MakeBot(c.bot);
@@ -125,9 +150,78 @@ TEST(BotDecisions, MergerKeepsTryingWhenAMergeWorkedOrACellLeft) {
   EXPECT_EQ(bot->Act(Board(0, {{kSword2, 2, 1, 0}})), std::nullopt);  // merged
 }
 
+TEST(BotDecisions, SkilledKeepsAPairItCannotMergeAndTrashesALoner) {
+  auto bot = MakeBot("skilled");
+  Screen full = Disabled(Board(20, {{kSword, 1, 0, 0}, {kSword, 1, 1, 0}, {kSword2, 2, 2, 0}}));
+  full.padSlots = 1;
+  for (int attempt = 0; attempt < 3; ++attempt) EXPECT_EQ(bot->Act(full), "drag-cell 1 cell 0") << attempt;
+  EXPECT_EQ(bot->Act(full), "drag-cell 2 trash");
+}
+
+// What the novice may answer on a screen, over many seeds: every answer it gives is one of
+// `allowed`, and every one of `seen` comes up.
+struct NoviceCase {
+  const char* what;
+  Screen screen;
+  std::set<std::optional<std::string>> allowed, seen;
+};
+
+TEST(BotDecisions, TheNoviceChoosesAtRandomAmongWhatAPersonMightDo) {
+  using Answers = std::set<std::optional<std::string>>;
+  const Answers whims{"select-pad 1", "select-pad 2"};  // now and then, another pad with room
+  auto with = [](Answers a, const Answers& more) { a.insert(more.begin(), more.end()); return a; };
+  const std::vector<NoviceCase> cases{
+      {"buys any kind it can afford", Board(40), with({"buy 0", "buy 1"}, whims), {"buy 0", "buy 1", "select-pad 1"}},
+      {"buys only what it can afford", Board(12), with({"buy 0"}, whims), {"buy 0"}},
+      {"waits for money", Board(9), with({std::nullopt}, whims), {std::nullopt}},
+      {"changes pad when the bar is off", FullPad0(50), whims, whims},
+      {"takes some of the merges it sees and drops some astray", Board(0, {{kSword, 1, 0, 0}, {kSword, 1, 1, 0}}),
+       with({std::nullopt, "drag-cell 1 cell 0", "drag-cell 1 pad 0", "drag-cell 1 pad 1", "drag-cell 1 pad 2"}, whims),
+       {std::nullopt, "drag-cell 1 cell 0", "drag-cell 1 pad 2"}},
+      {"takes any pair, not only the best", Board(0, {{kSword, 1, 0, 0}, {kSword, 1, 0, 1}, {kSword2, 2, 1, 0}, {kSword2, 2, 2, 0}}),
+       with({std::nullopt, "drag-cell 1 cell 0", "drag-cell 3 cell 2", "drag-cell 1 pad 0", "drag-cell 1 pad 1",
+             "drag-cell 1 pad 2", "drag-cell 3 pad 0", "drag-cell 3 pad 1", "drag-cell 3 pad 2"},
+            whims),
+       {"drag-cell 1 cell 0", "drag-cell 3 cell 2"}},
+      {"never dodges", Marked(Board(0, {{kSword, 1, 0, 0}}), {0}), with({std::nullopt}, whims), {std::nullopt}},
+  };
+  for (const NoviceCase& c : cases) {
+    Answers given;
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+      const std::optional<std::string> answer = MakeBot("novice", seed)->Act(c.screen);
+      EXPECT_TRUE(c.allowed.count(answer)) << c.what << ": " << answer.value_or("nothing") << " with seed " << seed;
+      given.insert(answer);
+    }
+    for (auto& answer : c.seen) EXPECT_TRUE(given.count(answer)) << c.what << ": never " << answer.value_or("nothing");
+  }
+}
+
+// Twenty looks at one screen, as the answers they give.
+std::vector<std::optional<std::string>> Looks(const std::string& bot, std::uint64_t seed, const Screen& screen) {
+  auto player = MakeBot(bot, seed);
+  std::vector<std::optional<std::string>> answers;
+  for (int look = 0; look < 20; ++look) answers.push_back(player->Act(screen));
+  return answers;
+}
+
+TEST(BotDecisions, SeededBotsRepeatTheirChoicesForASeedAndVaryThemBetweenSeeds) {
+  const Screen screen = Board(100, {{kSword, 1, 0, 0}, {kSword, 1, 1, 0}});
+  for (const char* bot : {"novice", "skilled"}) {
+    const Screen& shown = std::string(bot) == "skilled" ? Board(100) : screen;
+    EXPECT_EQ(Looks(bot, 7, shown), Looks(bot, 7, shown)) << bot;
+    bool varied = false;
+    for (std::uint64_t seed = 8; seed < 20 && !varied; ++seed) varied = Looks(bot, seed, shown) != Looks(bot, 7, shown);
+    EXPECT_TRUE(varied) << bot << ": every seed chose alike";
+  }
+}
+
 TEST(BotDecisions, EveryNamedBotExistsAndAnUnknownOneDoesNot) {
-  for (auto& name : lastline::bots::BotNames()) EXPECT_NE(MakeBot(name), nullptr) << name;
+  for (auto& name : lastline::bots::BotNames()) {
+    EXPECT_NE(MakeBot(name), nullptr) << name;
+    EXPECT_GT(lastline::bots::LookInterval(name), 0) << name;
+  }
   EXPECT_EQ(MakeBot("nobody"), nullptr);
+  EXPECT_EQ(lastline::bots::LookInterval("nobody"), 0);
 }
 
 }  // namespace

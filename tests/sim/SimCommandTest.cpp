@@ -66,18 +66,27 @@ TEST(SimCommand, TwoSweepsGiveTheSameResults) {
 
 TEST(SimCommand, WritesTheColumnsAndThePlot) {
   test::TempDir out;
-  Ran run = Sim(out, "--stages 1-2 --seeds 2 --bots idle,merger");
+  Ran run = Sim(out, "--stages 1-2 --seeds 2 --bots idle,merger,novice --reaction 0.4");
   ASSERT_EQ(run.exitCode, 0) << run.output;
+  // How the bots played heads the table and the JSON.
+  EXPECT_EQ(FirstLine(run.output),
+            "reaction: 0.4 s on average, each drawn around it; a look at the screen every idle 0.1 s, merger 0.1 s, novice 1 s");
+  const auto json = nlohmann::json::parse(Read(out.Path() / "sim.json"));
+  EXPECT_EQ(json["reaction"], 0.4);
+  EXPECT_EQ(json["look_interval"], nlohmann::json::parse(R"({"idle": 0.1, "merger": 0.1, "novice": 1.0})"));
   const std::string runs = Read(out.Path() / "runs.csv"), summary = Read(out.Path() / "summary.csv");
   EXPECT_EQ(FirstLine(runs), "stage,bot,seed,status,outcome,seconds,lines_lost,top_grade,money_left,inputs,errors,detail");
   EXPECT_EQ(FirstLine(summary),
-            "stage,bot,runs,wins,win_rate,median_seconds,p90_seconds,boss_killed,wall_fallen,clock_out,other_loss,no_end,"
+            "stage,bot,runs,wins,win_rate,win_low,win_high,median_seconds,p90_seconds,seconds_sd,boss_killed,wall_fallen,"
+            "clock_out,other_loss,no_end,"
             "crashed,timed_out,lines_lost_mean,top_grade_median,top_grade_max,money_left_mean");
   // Stage 1's clock runs out after 2 s with 2 coins a second in the purse; nothing is on the board.
   EXPECT_NE(runs.find("\n1,idle,1,ended,clock out,"), std::string::npos) << runs;
-  EXPECT_NE(summary.find("\n1,idle,2,0,0.0,"), std::string::npos) << summary;
-  EXPECT_NE(summary.find("\n2,merger,2,0,0.0,"), std::string::npos) << summary;
-  EXPECT_EQ(std::count(runs.begin(), runs.end(), '\n'), 1 + 2 * 2 * 2);
+  // No win in two runs: the true rate may still be as high as 66 %.
+  EXPECT_NE(summary.find("\n1,idle,2,0,0.0,0.0,0.658,"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("\n2,merger,2,0,0.0,0.0,0.658,"), std::string::npos) << summary;
+  EXPECT_NE(run.output.find("\ncliffs (a win rate 40 points below the stage before): none\n"), std::string::npos) << run.output;
+  EXPECT_EQ(std::count(runs.begin(), runs.end(), '\n'), 1 + 2 * 3 * 2);
   const std::string png = Read(out.Path() / "plot.png");
   ASSERT_GT(png.size(), 8u);
   EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
@@ -147,19 +156,28 @@ TEST(SimCommand, BadChoicesExitTwo) {
     EXPECT_EQ(Sim(out, arguments).exitCode, 2) << arguments;
 }
 
+// The headless replay a recorded script names, run with a trace.
+Ran Replay(const std::string& script, const test::TempDir& data) {
+  const std::string replay = "lastline --headless";
+  std::size_t at = script.rfind(replay);
+  EXPECT_NE(at, std::string::npos) << script;
+  if (at == std::string::npos) return {};
+  std::string arguments = script.substr(at + std::string("lastline").size());
+  arguments = arguments.substr(0, arguments.find('\n'));
+  return Lastline(arguments + " --trace --data-dir " + data.Path().string());
+}
+
 TEST(SimCommand, ARecordedRunReplaysFrameForFrame) {
   test::TempDir out, record, data;
   ASSERT_EQ(Sim(out, "--stages 2 --seeds 1 --bots merger --record " + record.Path().string()).exitCode, 0);
   const std::string script = Read(record.Path() / "stage2-merger-seed1.script");
-  EXPECT_NE(script.find(" drag-cell "), std::string::npos) << script;
+  // Each answer stands as a comment over the pointer events it was aimed as.
+  EXPECT_NE(script.find("\n# drag-cell "), std::string::npos) << script;
+  EXPECT_NE(script.find(" pointer down "), std::string::npos) << script;
+  EXPECT_NE(script.find(" pointer up "), std::string::npos) << script;
   // The last comment names the exact replay: run it and see the stage end in its last frame.
-  const std::string replay = "lastline --headless";
-  std::size_t at = script.rfind(replay);
-  ASSERT_NE(at, std::string::npos) << script;
-  std::string arguments = script.substr(at + std::string("lastline").size());
-  arguments = arguments.substr(0, arguments.find('\n'));
-  Ran run = Lastline(arguments + " --trace --data-dir " + data.Path().string());
-  ASSERT_EQ(run.exitCode, 0) << arguments;
+  Ran run = Replay(script, data);
+  ASSERT_EQ(run.exitCode, 0) << script;
   EXPECT_NE(run.output.find("\"text\":\"Stage 2\""), std::string::npos);
   auto frameOf = [&](std::size_t line) { return run.output.substr(line, run.output.find(',', line) - line); };
   std::size_t end = run.output.rfind("{", run.output.find("\"message\":\"Game End\""));
@@ -177,6 +195,19 @@ TEST(SimCommand, ARecordedRunReplaysFrameForFrame) {
   const auto row = Rows(Read(out.Path() / "runs.csv"), "2,merger");
   ASSERT_EQ(row.size(), 1u);
   EXPECT_EQ(row[0][kMoneyLeft], purse);
+}
+
+TEST(SimCommand, ARecordedNoviceRunReplaysToTheSameTrace) {
+  test::TempDir out, record, data;
+  ASSERT_EQ(Sim(out, "--stages 2 --seeds 2 --bots novice --record " + record.Path().string()).exitCode, 0);
+  const std::string script = Read(record.Path() / "stage2-novice-seed2.script");
+  ASSERT_NE(script.find(" pointer down "), std::string::npos) << script;
+  const std::string trace = Read(record.Path() / "stage2-novice-seed2.trace");
+  ASSERT_FALSE(trace.empty());
+  Ran run = Replay(script, data);
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.output, trace);
+  EXPECT_FALSE(test::TracedEvents(trace, "board").empty()) << "the novice bought";
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ TEST(Summary, FiguresPerStageAndBot) {
   // The ten that ended: 10, 20 … 100 s; the crash and the hang tell nothing about time.
   EXPECT_EQ(merger.medianSeconds, 50);
   EXPECT_EQ(merger.p90Seconds, 90);
+  EXPECT_NEAR(*merger.secondsSpread, 28.723, 0.001);  // of 10, 20 … 100 s
   EXPECT_EQ(merger.bossKilled, 3);
   EXPECT_EQ(merger.wallFallen, 7);
   EXPECT_EQ(merger.crashed, 1);
@@ -77,6 +78,60 @@ TEST(Summary, NearestRankIsAValueSomeRunHad) {
   EXPECT_EQ(lastline::NearestRank({4, 1, 3, 2}, 0.5), 2);
   EXPECT_EQ(lastline::NearestRank({4, 1, 3, 2}, 0.9), 4);
   EXPECT_EQ(lastline::NearestRank({4, 1, 3, 2}, 0), 1);
+}
+
+TEST(Summary, WinRatesCarryTheirWilsonInterval) {
+  struct Case {
+    int wins, runs;
+    double low, high;
+  };
+  for (const Case& c : std::vector<Case>{
+           {0, 10, 0, 0.2775}, {10, 10, 0.7225, 1}, {5, 10, 0.2366, 0.7634}, {50, 50, 0.9287, 1}, {1, 50, 0.0035, 0.1050},
+           {0, 0, 0, 1}}) {
+    const auto [low, high] = lastline::WilsonInterval(c.wins, c.runs);
+    EXPECT_NEAR(low, c.low, 0.0005) << c.wins << " of " << c.runs;
+    EXPECT_NEAR(high, c.high, 0.0005) << c.wins << " of " << c.runs;
+  }
+}
+
+// Groups of one bot over stages, by win rates in percent, and the steps between them.
+std::vector<lastline::GroupSummary> Rates(const std::string& bot, std::vector<std::pair<int, int>> stageAndPercent) {
+  std::vector<lastline::GroupSummary> groups;
+  for (auto [stage, percent] : stageAndPercent) {
+    lastline::GroupSummary g;
+    g.stage = stage;
+    g.bot = bot;
+    g.runs = 100;
+    g.wins = percent;
+    groups.push_back(g);
+  }
+  return groups;
+}
+
+TEST(Summary, NamesEachBotsCliffsAndReversals) {
+  struct Case {
+    const char* what;
+    std::vector<lastline::GroupSummary> groups;
+    std::vector<std::string> steps;  // "bot stage cliff|reversal"
+  };
+  auto join = [](std::vector<lastline::GroupSummary> a, const std::vector<lastline::GroupSummary>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const std::vector<Case> cases{
+      {"a fall of 41 points is a cliff, of 40 not", Rates("a", {{1, 100}, {2, 59}, {3, 19}}), {"a 2 cliff"}},
+      {"a rise of 26 points is a reversal, of 25 not", Rates("a", {{1, 10}, {2, 36}, {3, 61}}), {"a 2 reversal"}},
+      {"each bot against its own stage before", join(Rates("a", {{1, 100}, {2, 100}}), Rates("b", {{1, 0}, {2, 100}})),
+       {"b 2 reversal"}},
+      {"the stage before in the sweep, not the one numbered before", Rates("a", {{3, 100}, {5, 0}}), {"a 5 cliff"}},
+      {"a bot's first stage has none before it", Rates("a", {{4, 0}}), {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> found;
+    for (const auto& step : lastline::Steps(c.groups))
+      found.push_back(step.bot + " " + std::to_string(step.stage) + (step.cliff ? " cliff" : " reversal"));
+    EXPECT_EQ(found, c.steps) << c.what;
+  }
 }
 
 }  // namespace

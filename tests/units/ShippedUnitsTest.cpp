@@ -71,6 +71,24 @@ TEST_F(UnitsShippedContent, EveryKindHasWhatItsUnitNeeds) {
   }
 }
 
+// A merge takes two cells and gives one with a fresh wait: the squad it sends must beat the two
+// it replaces in damage and in health, or merging is a trap.
+TEST_F(UnitsShippedContent, EachGradesSquadOutfightsTwoOfTheGradeBelow) {
+  auto damagePerSecond = [](const EntityData& d) { return d.attackerData.Damage * d.spawnCount / d.attackerData.Recovery; };
+  auto health = [](const EntityData& d) { return d.hpData.MaxHp * d.spawnCount; };
+  int merges = 0;
+  for (const ll::AssetEntry* entry : records) {
+    const auto& data = *static_cast<const EntityData*>(entry->value.get());
+    const EntityData* next = data.nextGradeEntityData;
+    if (!next) continue;
+    SCOPED_TRACE(entry->id);
+    ++merges;
+    EXPECT_GT(damagePerSecond(*next), 2 * damagePerSecond(data));
+    EXPECT_GT(health(*next), 2 * health(data));
+  }
+  EXPECT_GT(merges, 0);
+}
+
 TEST_F(UnitsShippedContent, TheGameScenesUnitSpawnerHasItsLanesAndLine) {
   world.SetContent(db.get());
   ASSERT_TRUE(world.InstantiateScene("Game"));
