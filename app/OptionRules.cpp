@@ -30,7 +30,7 @@ CLI::Validator NumberIn(double least, double most, const char* what) {
 
 CLI::Validator RunSeconds() { return NumberIn(0, kMostSeconds, "seconds"); }
 CLI::Validator FrameDelta() { return NumberIn(kSmallestDt, kLargestDt, "seconds"); }
-CLI::Validator StageNumber() { return NumberIn(1, kMaxStage, "a stage").name("STAGE"); }
+CLI::Validator StageNumber() { return NumberIn(0, kMaxStageNumber, "a stage").name("STAGE"); }
 CLI::Validator JobCount() { return NumberIn(0, kMostJobs, "jobs"); }
 
 }  // namespace lastline

@@ -3,10 +3,9 @@
 // one accepts the other does too; an error names the range in numbers a person can read.
 #include <CLI/CLI.hpp>
 
-namespace lastline {
+#include "Scripts/Data/StageEntityInfo.h"
 
-/// The highest stage number content can have (a catalogue stops at 9999).
-inline constexpr int kMaxStage = 9999;
+namespace lastline {
 
 /// A finite number from `least` to `most` (`what` names it in the error: "seconds").
 CLI::Validator NumberIn(double least, double most, const char* what);

@@ -11,7 +11,7 @@ namespace {
 
 bool ParseStage(std::string_view text, int& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size() && out >= 1 && out <= kMaxStage;
+  return ec == std::errc() && end == text.data() + text.size() && out >= 0 && out <= kMaxStageNumber;
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ std::string ReadSimWords(const SimWords& words, SimOptions& sim) {
     int first = 0, last = 0;
     bool ok = dash == std::string_view::npos ? ParseStage(text, first) && ParseStage(text, last)
                                              : ParseStage(text.substr(0, dash), first) && ParseStage(text.substr(dash + 1), last);
-    if (!ok || last < first) return fmt::format("--stages wants A-B or A with stage numbers from 1 to {}, such as 1-10", kMaxStage);
+    if (!ok || last < first) return fmt::format("--stages wants A-B or A with stage numbers from 0 to {}, such as 1-10", kMaxStageNumber);
     sim.firstStage = first;
     sim.lastStage = last;
   }
