@@ -21,7 +21,8 @@ void ReadAudioGroup(AudioGroup& group, const nlohmann::json& file, LoadContext& 
 template <class T>
 AssetKind KindOf(std::string name, void (*read)(T&, const nlohmann::json&, LoadContext&)) {
   return {std::move(name), typeid(T), [] { return std::static_pointer_cast<void>(std::make_shared<T>()); },
-          [read](void* asset, const nlohmann::json& file, LoadContext& ctx) { read(*static_cast<T*>(asset), file, ctx); }};
+          [read](void* asset, const nlohmann::json& file, LoadContext& ctx) { read(*static_cast<T*>(asset), file, ctx); },
+          ClearOf<T>()};
 }
 
 }  // namespace

@@ -141,7 +141,8 @@ void RegisterObjectTreeKinds(TypeRegistry& registry) {
                         tree->file = ctx.file;
                         tree->id = std::filesystem::path(ctx.file).replace_extension().generic_string();
                         tree->Read(file, ctx, registry);
-                      }});
+                      },
+                      ClearOf<ObjectTree>()});
   }
 }
 

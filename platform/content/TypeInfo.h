@@ -22,6 +22,9 @@ struct FieldInfo {
   /// `target` is the described class itself (see TypeInfo::Self).
   std::function<void(void* target, const nlohmann::json& value, LoadContext& ctx)> read;
   bool required = false;  // the code relies on it: `check` refuses it missing or null
+  /// The numbers its bound rules (Above, AtLeast, AtMost) compare with, for tools that need to
+  /// know them (the content fuzzer's boundary values).
+  std::vector<double> bounds;
   /// Each takes the field's value from its owner right after reading.
   std::vector<std::function<Check(const void* owner)>> rules;
 };
