@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "app/ContentDir.h"
+#include "app/OptionRules.h"
 #include "app/sim/SimCommandLine.h"
 
 namespace lastline {
@@ -18,24 +19,6 @@ std::filesystem::path DefaultDataDir() {
   if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share/lastline";
   return std::filesystem::current_path() / ".lastline";
 }
-
-namespace {
-
-// Headless runs take whole frames of --dt until --seconds have passed: a smaller delta would run
-// for ages, and CLI11's own number checks let "nan" through.
-constexpr double kSmallestDt = 1e-4;
-
-CLI::Validator SecondsAtLeast(double least) {
-  return CLI::Validator(
-      [least](const std::string& text) -> std::string {
-        double value = 0;
-        if (CLI::detail::lexical_cast(text, value) && std::isfinite(value) && value >= least) return "";
-        return fmt::format("must be a finite number of seconds, at least {:g}", least);
-      },
-      "SECONDS");
-}
-
-}  // namespace
 
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& options) {
   CLI::App app{"Last Line: merge units, hold the line, beat the boss.", "lastline"};
@@ -48,12 +31,12 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
   };
   bool headless = false;
   app.add_flag("--headless", headless, "run with no window, at a fixed delta, silent");
-  app.add_option("--seconds", options.seconds, "stop after this many seconds of unscaled time")->check(SecondsAtLeast(0));
+  app.add_option("--seconds", options.seconds, "stop after this many seconds of unscaled time")->check(RunSeconds());
   app.add_option("--dt", options.dt, "fixed frame delta in seconds (headless)")
-      ->check(SecondsAtLeast(kSmallestDt))
+      ->check(FrameDelta())
       ->capture_default_str();
   app.add_option("--seed", options.seed, "seed of the random numbers")->capture_default_str();
-  app.add_option("--stage", options.stage, "start at this stage: the progress record says so before the first frame")->check(CLI::PositiveNumber);
+  app.add_option("--stage", options.stage, "start at this stage: the progress record says so before the first frame")->check(StageNumber());
   app.add_option("--data-dir", dataDir, "folder of the key-value store and the analytics outbox")->capture_default_str();
   app.add_flag("--trace", options.trace, "print one JSON line per observable event to stdout");
   app.add_flag("--skip-tutorial", options.skipTutorial, "start as if the tutorial had been shown already");

@@ -35,6 +35,13 @@ std::unique_ptr<ll::ContentDb> LoadContent(const std::filesystem::path& root, ll
   return db;
 }
 
+bool ReplaceContentFile(ll::ContentDb& db, std::string_view file, const std::string& text, ll::ContentErrors& errors) {
+  if (!db.ReplaceFile(file, text, errors, ll::TypeRegistry::Global())) return false;
+  db.Check(errors, ll::TypeRegistry::Global());
+  ll::FirstScene(db, errors);
+  return true;
+}
+
 namespace {
 
 // Every progress record, not only the first scene's: a scene loaded later reads the same copies.

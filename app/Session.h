@@ -22,6 +22,10 @@ ll::LoadOptions LoadOptionsFor(const Options& options);
 std::unique_ptr<ll::ContentDb> LoadContent(const std::filesystem::path& root, ll::ContentErrors& errors,
                                            ll::LoadOptions options = {});
 
+/// Reads `text` as the content file `file` of `db` in place of the one loaded, and checks the whole
+/// content again as LoadContent does (ContentDb::ReplaceFile: false when it cannot).
+bool ReplaceContentFile(ll::ContentDb& db, std::string_view file, const std::string& text, ll::ContentErrors& errors);
+
 /// A running game: the content, a World with its services, the manifest's first scene loaded.
 class Session {
  public:

@@ -1,5 +1,7 @@
 #pragma once
+#include "Scripts/Entity/Hurtable.h"
 #include "platform/content/ObjectTree.h"
+#include "platform/ui/Image.h"
 
 /// The combatant's body and the small interface image of a unit.
 struct VisualData {
@@ -8,6 +10,10 @@ struct VisualData {
 
   static void Describe(ll::Fields<VisualData>& f) {
     LL_FIELD(f, fab).About("the body template");
-    LL_FIELD(f, faceImageFab).About("the interface template drawn on cells and purchase buttons");
+    // A face is an interface picture: a body that fights would look for a battlefield there.
+    LL_FIELD(f, faceImageFab)
+        .Carrying<ll::Image>()
+        .CarryingNone<Hurtable>()
+        .About("the interface template drawn on cells and purchase buttons");
   }
 };

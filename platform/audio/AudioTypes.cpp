@@ -23,7 +23,7 @@ AssetKind KindOf(std::string name, void (*read)(T&, const nlohmann::json&, LoadC
                  Schema (*schema)(SchemaWriter&)) {
   return {std::move(name), typeid(T), [] { return std::static_pointer_cast<void>(std::make_shared<T>()); },
           [read](void* asset, const nlohmann::json& file, LoadContext& ctx) { read(*static_cast<T*>(asset), file, ctx); },
-          schema};
+          ClearOf<T>(), schema};
 }
 
 Schema AudioGroupSchema(SchemaWriter& w) { return w.Object(TypeOf<AudioGroup>()); }

@@ -229,6 +229,9 @@ namespace detail {
 /// Reports `tree` (a template) when its root carries no component of the named kind.
 void CheckCarrying(const ObjectTree* tree, const std::function<bool(const TypeInfo&)>& isWanted,
                    std::string_view typeName, LoadContext& ctx);
+/// Reports `tree` (a template) when any of its objects carries a component of the named kind.
+void CheckCarryingNone(const ObjectTree* tree, const std::function<bool(const TypeInfo&)>& isUnwanted,
+                       std::string_view typeName, LoadContext& ctx);
 }  // namespace detail
 
 /// The rules of one declared field, added after its declaration: `LL_FIELD(f, cost).AtLeast(0);`.
@@ -301,30 +304,44 @@ class FieldRules {
   /// A template (or a list of them) whose root carries a C.
   template <class C>
   FieldRules& Carrying() {
-    auto isWanted = [](const TypeInfo& type) { return type.IsA<C>(); };
+    field_.carrying = detail::Demangle(typeid(C));
+    return TemplateRule<C>(detail::CheckCarrying);
+  }
+  /// A template (or a list of them) none of whose objects carries a C: what the code makes of it
+  /// has no place for one (a combatant in an interface image, say).
+  template <class C>
+  FieldRules& CarryingNone() {
+    field_.carryingNone = detail::Demangle(typeid(C));
+    return TemplateRule<C>(detail::CheckCarryingNone);
+  }
+
+ private:
+  using TemplateCheck = void (*)(const ObjectTree*, const std::function<bool(const TypeInfo&)>&, std::string_view,
+                                 LoadContext&);
+  template <class C>
+  FieldRules& TemplateRule(TemplateCheck check) {
+    auto isC = [](const TypeInfo& type) { return type.IsA<C>(); };
     std::string name = detail::Demangle(typeid(C));
-    field_.carrying = name;
-    AddRule([member = member_, isWanted, name](const void* owner) -> FieldInfo::Check {
+    AddRule([member = member_, isC, name, check](const void* owner) -> FieldInfo::Check {
       const V& value = static_cast<const T*>(owner)->*member;
-      return [value, isWanted, name](LoadContext& ctx) {
+      return [value, isC, name, check](LoadContext& ctx) {
         if constexpr (std::is_same_v<V, const ObjectTree*>) {
-          detail::CheckCarrying(value, isWanted, name, ctx);
+          check(value, isC, name, ctx);
         } else {
-          static_assert(std::is_same_v<V, std::vector<const ObjectTree*>>, "Carrying is for template references");
+          static_assert(std::is_same_v<V, std::vector<const ObjectTree*>>, "template rules are for template references");
           for (std::size_t i = 0; i < value.size(); ++i) {
             PointerStep step(ctx, i);
-            detail::CheckCarrying(value[i], isWanted, name, ctx);
+            check(value[i], isC, name, ctx);
           }
         }
       };
     });
     return *this;
   }
-
- private:
   template <class Test>
   FieldRules& Bound(Test test, const char* relation, double bound) {
     static_assert(std::is_arithmetic_v<V> && !std::is_same_v<V, bool>, "bounds are for numbers");
+    field_.bounds.push_back(bound);
     AddRule([member = member_, test, relation, bound](const void* owner) -> FieldInfo::Check {
       double value = static_cast<double>(static_cast<const T*>(owner)->*member);
       return [value, test, relation, bound](LoadContext& ctx) {

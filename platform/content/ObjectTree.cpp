@@ -186,7 +186,7 @@ void RegisterObjectTreeKinds(TypeRegistry& registry) {
                         tree->id = std::filesystem::path(ctx.file).replace_extension().generic_string();
                         tree->Read(file, ctx, registry);
                       },
-                      std::string_view(kind) == "Scene" ? SceneSchema : NodeSchema});
+                      ClearOf<ObjectTree>(), std::string_view(kind) == "Scene" ? SceneSchema : NodeSchema});
   }
 }
 

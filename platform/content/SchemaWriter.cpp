@@ -76,8 +76,12 @@ Schema SchemaWriter::Field(const FieldInfo& field) {
   if (rulesApplied && field.eachSet && s.contains("items")) s["items"] = WithoutNull(s["items"]);
   if (rulesApplied)
     for (auto& [key, value] : field.keywords.items()) s[key] = value;
-  std::string carrying = !rulesApplied || field.carrying.empty() ? "" : "a template whose root has a " + field.carrying;
-  std::string description = Joined({field.about, s.value("description", ""), carrying});
+  auto said = [rulesApplied](const std::string& type, const char* what) {
+    return !rulesApplied || type.empty() ? std::string() : what + type;
+  };
+  std::string description =
+      Joined({field.about, s.value("description", ""), said(field.carrying, "a template whose root has a "),
+              said(field.carryingNone, "a template none of whose objects has a ")});
   if (!description.empty()) s["description"] = description;
   return s;
 }
