@@ -72,6 +72,7 @@ void RegisterGameTypes(ll::TypeRegistry& registry) {
   registry.AddComponent<Tower>();
 
   registry.AddValidator(CheckStageNumbers);
+  registry.AddValidator(CheckProgressStartsInTheCatalogue);
   registry.AddValidator(CheckStagesSellUnits);
   registry.AddValidator(CheckUnitBodies);
   RegisterMergeTypes(registry);

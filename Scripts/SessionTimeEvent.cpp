@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <climits>
+
 #include "Scripts/Managers/SharedInstance.h"
 #include "platform/core/World.h"
 #include "platform/services/Analytics.h"
@@ -26,14 +28,25 @@ void SessionTimeEvent::Awake() {
   if (!store) return;  // nowhere to keep the total or the sent flags
   counting_ = true;
   lastSaved = store->GetInt(KeySessionTimeSecond, 0);
-  sessionTime = static_cast<float>(lastSaved);
-  while (evtIdx < static_cast<int>(Events.size()) && store->HasKey(KeyOfIdx(evtIdx))) ++evtIdx;
+  sessionTime = lastSaved;
+  while (evtIdx < static_cast<int>(Events.size()) && (store->HasKey(KeyOfIdx(evtIdx)) || InOutbox(evtIdx))) {
+    // Gone out before the game died, but its flag never reached the disk: flag it, send it not.
+    store->SetInt(KeyOfIdx(evtIdx), 1);
+    ++evtIdx;
+  }
+}
+
+bool SessionTimeEvent::InOutbox(int idx) {
+  const ll::AnalyticsOutbox* outbox = GetWorld().Analytics();
+  const std::string key = KeyOfIdx(idx);
+  return outbox && outbox->Holds(ll::AttributionService::kName, key) && outbox->Holds(ll::SocialService::kName, key);
 }
 
 void SessionTimeEvent::Update() {
   if (!counting_ || GetWorld().IsEditor()) return;
   sessionTime += GetWorld().Time().unscaledDelta;  // a paused or slowed game is still played
-  const int whole = static_cast<int>(sessionTime);
+  // The store holds an int: the count stops there rather than wrap.
+  const int whole = sessionTime >= INT_MAX ? INT_MAX : static_cast<int>(sessionTime);
   if (whole <= lastSaved) return;
   lastSaved = whole;
   GetWorld().Store()->SetInt(KeySessionTimeSecond, whole);
@@ -51,8 +64,11 @@ void SessionTimeEvent::SendEvent(int idx) {
   world.GetLog().Info(fmt::format("Send Session Time Event : {}", idx));
   const SessionTimeEventInfo& milestone = Events[idx];
   if (ll::AnalyticsOutbox* outbox = world.Analytics()) {
-    outbox->Attribution().TrackEvent(milestone.AdjustToken);
-    outbox->Social().LogAppEvent(milestone.FBEventKey);
+    // Keyed by the flag: a service that already holds the milestone (the game died before the
+    // flag was saved) is not told twice.
+    const std::string key = KeyOfIdx(idx);
+    outbox->Attribution().TrackEvent(milestone.AdjustToken, key);
+    outbox->Social().LogAppEvent(milestone.FBEventKey, key);
   }
   if (ll::KeyValueStore* store = world.Store()) store->SetInt(KeyOfIdx(idx), 1);
 }

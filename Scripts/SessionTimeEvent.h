@@ -18,7 +18,8 @@ class SessionTimeEvent : public ll::Component {
   /// The counter that counts; a later one destroys itself.
   static ll::Ref<SessionTimeEvent> Instance;
 
-  float sessionTime = 0;
+  // A double: a float stops growing by a frame's time after about 146 hours of play.
+  double sessionTime = 0;
   int lastSaved = 0;
   int evtIdx = 0;
 
@@ -32,5 +33,8 @@ class SessionTimeEvent : public ll::Component {
   static void Describe(ll::Fields<SessionTimeEvent>&) {}
 
  private:
+  /// Whether both services already hold milestone `idx`.
+  bool InOutbox(int idx);
+
   bool counting_ = false;  // false inside the editor or without a store
 };

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "app/ContentDir.h"
+#include "app/OptionRules.h"
 #include "app/sim/SimCommandLine.h"
 
 namespace lastline {
@@ -18,24 +19,6 @@ std::filesystem::path DefaultDataDir() {
   if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share/lastline";
   return std::filesystem::current_path() / ".lastline";
 }
-
-namespace {
-
-// Headless runs take whole frames of --dt until --seconds have passed: a smaller delta would run
-// for ages, and CLI11's own number checks let "nan" through.
-constexpr double kSmallestDt = 1e-4;
-
-CLI::Validator SecondsAtLeast(double least) {
-  return CLI::Validator(
-      [least](const std::string& text) -> std::string {
-        double value = 0;
-        if (CLI::detail::lexical_cast(text, value) && std::isfinite(value) && value >= least) return "";
-        return fmt::format("must be a finite number of seconds, at least {:g}", least);
-      },
-      "SECONDS");
-}
-
-}  // namespace
 
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& options) {
   CLI::App app{"Last Line: merge units, hold the line, beat the boss.", "lastline"};
@@ -48,15 +31,17 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
   };
   bool headless = false;
   app.add_flag("--headless", headless, "run with no window, at a fixed delta, silent");
-  app.add_option("--seconds", options.seconds, "stop after this many seconds of unscaled time")->check(SecondsAtLeast(0));
+  app.add_option("--seconds", options.seconds, "stop after this many seconds of unscaled time")->check(RunSeconds());
   app.add_option("--dt", options.dt, "fixed frame delta in seconds (headless)")
-      ->check(SecondsAtLeast(kSmallestDt))
+      ->check(FrameDelta())
       ->capture_default_str();
   app.add_option("--seed", options.seed, "seed of the random numbers")->capture_default_str();
-  app.add_option("--stage", options.stage, "start at this stage: the progress record says so before the first frame")->check(CLI::PositiveNumber);
+  app.add_option("--stage", options.stage, "start at this stage: the progress record says so before the first frame")->check(StageNumber());
   app.add_option("--data-dir", dataDir, "folder of the key-value store and the analytics outbox")->capture_default_str();
   app.add_flag("--trace", options.trace, "print one JSON line per observable event to stdout");
   app.add_flag("--skip-tutorial", options.skipTutorial, "start as if the tutorial had been shown already");
+  app.add_flag("--watch", options.watch,
+               "reload the content when a file under it changes and restart the stage on it (window and headless)");
   std::string script, screenshot, window;
   app.add_option("--script", script, "feed input from this file: lines `AT_SECONDS COMMAND`")->check(CLI::ExistingFile);
   app.add_option("--screenshot", screenshot, "with --headless: write the last frame to this PNG");
@@ -64,6 +49,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
   common(app);
   CLI::App* check = app.add_subcommand("check", "validate the content and print every error");
   common(*check);
+  std::string schemaOut = options.schemaOut.string();
+  CLI::App* schema = app.add_subcommand("schema", "write the JSON Schema of every content file kind");
+  schema->add_option("--out", schemaOut, "folder to write them to")->capture_default_str();
   SimWords simWords;
   CLI::App* sim = AddSimCommand(app, options.sim, simWords, options.dt);
   common(*sim);
@@ -81,6 +69,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
   options.dataDir = dataDir;
   options.script = script;
   options.screenshot = screenshot;
+  options.schemaOut = schemaOut;
   if (!window.empty()) {
     int w = 0, h = 0;
     char x = 0, extra = 0;
@@ -92,6 +81,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
     options.windowHeight = h;
   }
   if (check->parsed()) options.mode = Options::Mode::Check;
+  else if (schema->parsed()) options.mode = Options::Mode::Schema;
   else if (sim->parsed()) options.mode = Options::Mode::Sim;
   else if (headless) options.mode = Options::Mode::Headless;
   if (std::string wrong = ReadSimWords(simWords, options.sim); !wrong.empty()) {
@@ -100,6 +90,10 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
   }
   if (!options.screenshot.empty() && options.mode != Options::Mode::Headless) {
     std::cerr << "lastline: --screenshot needs --headless\n\n" << app.help();
+    return 2;
+  }
+  if (options.watch && options.mode != Options::Mode::Headless && options.mode != Options::Mode::Window) {
+    std::cerr << "lastline: --watch is for the window and --headless\n\n" << app.help();
     return 2;
   }
   if (options.mode == Options::Mode::Headless && !options.seconds) {

@@ -1,5 +1,7 @@
 #include "app/ScriptDriver.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -137,7 +139,7 @@ std::string ScriptDriver::Parse(std::istream& words, Command& parsed) const {
   std::string command;
   if (!(words >> command)) return "a command must follow the time";
   auto type = types_.find(command);
-  if (type == types_.end()) return "unknown command \"" + command + "\"";
+  if (type == types_.end()) return "unknown command \"" + Readable(command) + "\"";
   for (std::string word; words >> word;) parsed.args.push_back(word);
   if (std::string wrong = type->second.check(parsed.args); !wrong.empty()) return wrong;
   parsed.name = command;
@@ -156,7 +158,7 @@ std::vector<std::string> ScriptDriver::Read(std::istream& in, std::string_view n
     if (!(words >> at)) continue;  // blank or comment only
     Command parsed{0, line, {}, {}};
     if (!ParseDecimal(at, parsed.at) || parsed.at < 0) {
-      problem("\"" + at + "\" is not a time in seconds");
+      problem("\"" + Readable(at) + "\" is not a time in seconds");
       continue;
     }
     if (std::string wrong = Parse(words, parsed); !wrong.empty()) {
@@ -167,9 +169,30 @@ std::vector<std::string> ScriptDriver::Read(std::istream& in, std::string_view n
   }
   if (!problems.empty()) return problems;
   std::stable_sort(commands.begin(), commands.end(), [](const Command& a, const Command& b) { return a.at < b.at; });
+  if (std::string crowded = CrowdedFrame(commands); !crowded.empty()) return {std::string(name) + ":" + crowded};
   commands_ = std::move(commands);
   next_ = 0;
   return {};
+}
+
+std::string ScriptDriver::Readable(std::string word) {
+  // An editor's byte-order mark is invisible in a message: name it.
+  static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  for (auto at = word.find(kByteOrderMark); at != std::string::npos; at = word.find(kByteOrderMark, at))
+    word.replace(at, kByteOrderMark.size(), "\\uFEFF");
+  return word;
+}
+
+std::string ScriptDriver::CrowdedFrame(const std::vector<Command>& sorted) {
+  constexpr double kLongestFrame = 1.0 / 3;  // the frame loop never takes a longer step
+  for (std::size_t first = 0, last = 0; last < sorted.size(); ++last) {
+    while (sorted[last].at - sorted[first].at > kLongestFrame) ++first;
+    if (last - first + 1 > kMaxCommandsPerFrame)
+      return fmt::format("{}: more than {} commands are due within a third of a second (from {:g} s on), which "
+                         "one frame would have to run",
+                         sorted[last].line, kMaxCommandsPerFrame, sorted[first].at);
+  }
+  return "";
 }
 
 std::string ScriptDriver::Add(double at, std::string_view command) {

@@ -39,6 +39,9 @@ class ScriptDriver {
 
   /// The largest script file Load reads.
   static constexpr std::uintmax_t kMaxScriptBytes = 1u << 20;
+  /// The most commands a script may have due within one frame of the longest kind (a third of a
+  /// second): each can be as costly as a restart of the scene, and one frame would never end.
+  static constexpr std::size_t kMaxCommandsPerFrame = 32;
 
   /// Reads and checks every line of the file (a regular file of at most kMaxScriptBytes). Returns the problems, each as "FILE:LINE: what"; the
   /// script runs only when there is none (the caller exits 2 otherwise).
@@ -69,6 +72,10 @@ class ScriptDriver {
 
   /// Reads `COMMAND ARGS...` into `parsed`; returns what is wrong, or "".
   std::string Parse(std::istream& words, Command& parsed) const;
+  /// `word` as a message shows it, a byte-order mark written out.
+  static std::string Readable(std::string word);
+  /// "LINE: what" for the first line that makes too many commands due within one frame, or "".
+  static std::string CrowdedFrame(const std::vector<Command>& sorted);
 
   std::map<std::string, ScriptCommandType, std::less<>> types_;
   std::vector<Command> commands_;  // by time, then by line (or by when Add came)

@@ -6,6 +6,7 @@
 #include "Scripts/Data/EntityData.h"
 #include "Scripts/Data/StageEntityData.h"
 #include "Scripts/Entity/Unit.h"
+#include "Scripts/Struct/RunnerData.h"
 #include "platform/content/ContentDb.h"
 #include "platform/content/ObjectTree.h"
 #include "platform/content/TypeInfo.h"
@@ -58,6 +59,22 @@ void CheckStageNumbers(const ll::ContentDb& db, ll::ContentErrors& errors) {
       errors.Warning(file, "/stageInfos",
                      "stages " + missing + " are missing below the highest stage " +
                          std::to_string(catalogue.GetMaxStage()) + "; progress stops at the first gap");
+  });
+}
+
+void CheckProgressStartsInTheCatalogue(const ll::ContentDb& db, ll::ContentErrors& errors) {
+  std::map<int, std::string> stages;  // every stage of every catalogue, with one file it is in
+  std::string catalogues;
+  ForEachRecord<StageEntityData>(db, [&](const StageEntityData& catalogue, const std::string& file) {
+    for (auto& info : catalogue.StageInfos()) stages.emplace(info.Stage, file);
+    catalogues += (catalogues.empty() ? "" : ", ") + file;
+  });
+  if (catalogues.empty()) return;  // nothing to start a fight from either way
+  ForEachRecord<RunnerData>(db, [&](const RunnerData& progress, const std::string& file) {
+    // The runner looks up the stage it starts at and, not finding it, never starts a fight.
+    if (!stages.contains(progress.SelectStage))
+      errors.Error(file, "/SelectStage",
+                   "stage " + std::to_string(progress.SelectStage) + " is in no stage catalogue (" + catalogues + ")");
   });
 }
 

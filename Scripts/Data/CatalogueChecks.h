@@ -12,6 +12,9 @@ class ContentErrors;
 void CheckStageNumbers(const ll::ContentDb& db, ll::ContentErrors& errors);
 
 /// Every stage offers something to buy (a warning: a stage selling nothing is only waited out).
+/// A progress record whose stage no catalogue has: the game would never start a fight.
+void CheckProgressStartsInTheCatalogue(const ll::ContentDb& db, ll::ContentErrors& errors);
+
 void CheckStagesSellUnits(const ll::ContentDb& db, ll::ContentErrors& errors);
 
 /// Every unit record has a body template that is a unit: the spawner instantiates it as one.

@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "Scripts/Data/EffectType.h"
+#include "Scripts/Effect.h"
+#include "Scripts/Entity/Hurtable.h"
 #include "platform/content/ObjectTree.h"
 
 /// One effect of a catalogue: its kind and the template to play.
@@ -11,7 +13,7 @@ struct EffectObj {
 
   static void Describe(ll::Fields<EffectObj>& f) {
     LL_FIELD(f, Type);
-    LL_FIELD(f, Prefab);
+    LL_FIELD(f, Prefab).Carrying<Effect>().CarryingNone<Hurtable>();
   }
 };
 

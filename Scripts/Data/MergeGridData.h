@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/content/Codec.h"
+#include "platform/content/ContentLimits.h"
 
 /// Geometry of every pad of the merge board, in interface units.
 struct MergeGridData {
@@ -10,7 +11,7 @@ struct MergeGridData {
 
   static void Describe(ll::Fields<MergeGridData>& f) {
     LL_FIELD(f, Colume).AtLeast(1);
-    LL_FIELD(f, CellCount).AtLeast(1);
+    LL_FIELD(f, CellCount).AtLeast(1).AtMost(ll::limits::kMaxCellCount);
     LL_FIELD(f, CellSize);
     LL_FIELD(f, spacing);
   }

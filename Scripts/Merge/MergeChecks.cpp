@@ -110,6 +110,14 @@ void CheckPadsHaveLanes(const ll::ContentDb& db, ll::ContentErrors& errors) {
   });
 }
 
+namespace {
+bool HasErrorAt(const ll::ContentErrors& errors, const std::string& file, const std::string& pointer) {
+  for (const ll::ContentError& e : errors.All())
+    if (!e.warning && e.file == file && e.pointer == pointer) return true;
+  return false;
+}
+}  // namespace
+
 void CheckCellTemplates(const ll::ContentDb& db, ll::ContentErrors& errors) {
   const std::map<const void*, std::string> ids = RecordIds(db);
   ForEachAuthored<StageRunner>(db, [&](const Authored& runner) {
@@ -120,19 +128,31 @@ void CheckCellTemplates(const ll::ContentDb& db, ll::ContentErrors& errors) {
     if (!catalogue) return;
     const Authored cells{runner.tree, *spawner};
     const nlohmann::json* fabs = cells.Field("cellFabs");
-    auto hasTemplate = [&](int grade) {
-      return fabs && fabs->is_array() && grade >= 0 && static_cast<std::size_t>(grade) < fabs->size() &&
-             (*fabs)[static_cast<std::size_t>(grade)].is_string();
-    };
+    const std::size_t fabCount = fabs && fabs->is_array() ? fabs->size() : 0;
+    std::map<const EntityData*, std::string> files;
+    for (const ll::AssetEntry* entry : db.AllOf<EntityData>()) files[static_cast<const EntityData*>(entry->value.get())] = entry->file;
     std::set<int> reported;
+    std::set<const EntityData*> reportedUnits;
     for (const StageEntityInfo& stage : catalogue->StageInfos())
       for (const EntityData* first : stage.entityDatas) {
         std::set<const EntityData*> seen;
         for (const EntityData* record = first; record && seen.insert(record).second; record = record->nextGradeEntityData) {
-          if (hasTemplate(record->cellGrade) || !reported.insert(record->cellGrade).second) continue;
+          const int grade = record->cellGrade;
+          const std::string& file = files[record];
+          // A grade that could not be read is reported where it stands already, once.
+          if (HasErrorAt(errors, file, "/cellGrade")) continue;
+          if (grade < 0 || static_cast<std::size_t>(grade) >= fabCount) {
+            // Beyond the list: the unit's grade is what is out of place.
+            if (reportedUnits.insert(record).second)
+              errors.Error(file, "/cellGrade",
+                           "no cell template for grade " + std::to_string(grade) + ": the cell spawner's cellFabs in " +
+                               runner.tree.file + " has grades 0 to " + std::to_string(static_cast<int>(fabCount) - 1));
+            continue;
+          }
+          if ((*fabs)[static_cast<std::size_t>(grade)].is_string() || !reported.insert(grade).second) continue;
           auto id = ids.find(record);
           errors.Error(runner.tree.file, cells.Pointer("cellFabs"),
-                       "no cell template for grade " + std::to_string(record->cellGrade) + ", which stage " +
+                       "no cell template for grade " + std::to_string(grade) + ", which stage " +
                            std::to_string(stage.Stage) + " reaches with \"" + (id == ids.end() ? "?" : id->second) + "\"");
         }
       }

@@ -14,7 +14,7 @@ class SpawnTextElement : public ll::Component {
   }
 
   static void Describe(ll::Fields<SpawnTextElement>& f) {
-    LL_FIELD(f, text);
+    LL_FIELD(f, text).Required();  // the label is all it shows
     LL_OPERATION(f, Destroy);
   }
 

@@ -2,7 +2,10 @@
 #include <string_view>
 #include <vector>
 
+#include "Scripts/Entity/Hurtable.h"
+#include "Scripts/UI/SpawnTextElement.h"
 #include "Scripts/UI/TextType.h"
+#include "platform/anim/Animator.h"
 #include "platform/content/ObjectTree.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -14,7 +17,8 @@ struct SpawnTextInfo {
 
   static void Describe(ll::Fields<SpawnTextInfo>& f) {
     LL_FIELD(f, TextType);
-    LL_FIELD(f, textPrefab);
+    // Its animation is what ends it (an event calls Destroy).
+    LL_FIELD(f, textPrefab).Carrying<SpawnTextElement>().Carrying<ll::Animator>().CarryingNone<Hurtable>();
   }
 };
 

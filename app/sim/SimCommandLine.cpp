@@ -1,6 +1,9 @@
 #include "app/sim/SimCommandLine.h"
 
 #include <charconv>
+#include <fmt/format.h>
+
+#include "app/OptionRules.h"
 
 namespace lastline {
 
@@ -8,7 +11,7 @@ namespace {
 
 bool ParseStage(std::string_view text, int& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size() && out >= 1;
+  return ec == std::errc() && end == text.data() + text.size() && out >= 0 && out <= kMaxStageNumber;
 }
 
 }  // namespace
@@ -16,15 +19,15 @@ bool ParseStage(std::string_view text, int& out) {
 CLI::App* AddSimCommand(CLI::App& app, SimOptions& sim, SimWords& words, double& dt) {
   CLI::App* command = app.add_subcommand("sim", "play stages headless with bots over many seeds and report how winnable they are");
   command->add_option("--stages", words.stages, "stages to play, A-B or A (default: every stage of the catalogue)");
-  command->add_option("--seeds", sim.seeds, "play each stage with seeds 1 to N")->check(CLI::PositiveNumber)->capture_default_str();
+  command->add_option("--seeds", sim.seeds, "play each stage with seeds 1 to N")->check(NumberIn(1, 1e6, "seeds"))->capture_default_str();
   command->add_option("--bots", words.bots, "bots to play with, comma separated (default: all)");
-  command->add_option("--jobs", sim.jobs, "runs at once (default: every core)")->check(CLI::NonNegativeNumber);
+  command->add_option("--jobs", sim.jobs, "runs at once (default: every core)")->check(JobCount());
   command->add_option("--out", sim.out, "folder for the CSV, JSON and plot")->capture_default_str();
   command->add_option("--record", sim.record, "keep each run's input in this folder as a --script file");
-  command->add_option("--reaction", sim.reaction, "mean seconds from what a bot sees to its input; each reaction is drawn around it")->check(CLI::NonNegativeNumber)->capture_default_str();
-  command->add_option("--run-limit", sim.runLimit, "wall-clock seconds before a run counts as hung")->check(CLI::PositiveNumber)->capture_default_str();
-  command->add_option("--max-seconds", sim.maxSeconds, "game seconds before a run without an end stops")->check(CLI::PositiveNumber)->capture_default_str();
-  command->add_option("--dt", dt, "fixed frame delta in seconds")->check(CLI::PositiveNumber)->capture_default_str();
+  command->add_option("--reaction", sim.reaction, "mean seconds from what a bot sees to its input; each reaction is drawn around it")->check(NumberIn(0, 60, "seconds"))->capture_default_str();
+  command->add_option("--run-limit", sim.runLimit, "wall-clock seconds before a run counts as hung")->check(NumberIn(1e-3, 1e6, "seconds"))->capture_default_str();
+  command->add_option("--max-seconds", sim.maxSeconds, "game seconds before a run without an end stops")->check(RunSeconds())->capture_default_str();
+  command->add_option("--dt", dt, "fixed frame delta in seconds")->check(FrameDelta())->capture_default_str();
   return command;
 }
 
@@ -35,7 +38,7 @@ std::string ReadSimWords(const SimWords& words, SimOptions& sim) {
     int first = 0, last = 0;
     bool ok = dash == std::string_view::npos ? ParseStage(text, first) && ParseStage(text, last)
                                              : ParseStage(text.substr(0, dash), first) && ParseStage(text.substr(dash + 1), last);
-    if (!ok || last < first) return "--stages wants A-B or A with stage numbers from 1, such as 1-10";
+    if (!ok || last < first) return fmt::format("--stages wants A-B or A with stage numbers from 0 to {}, such as 1-10", kMaxStageNumber);
     sim.firstStage = first;
     sim.lastStage = last;
   }

@@ -85,6 +85,31 @@ void CheckCarrying(const ObjectTree* tree, const std::function<bool(const TypeIn
   ctx.Error("the template \"" + tree->id + "\" has no " + std::string(typeName) + " on its root");
 }
 
+namespace {
+bool AnyNodeCarries(const std::vector<TreeNode>& nodes, const std::function<bool(const TypeInfo&)>& isUnwanted) {
+  for (const TreeNode& node : nodes) {
+    for (const auto& c : node.components)
+      if (c.type && isUnwanted(*c.type)) return true;
+    if (AnyNodeCarries(node.children, isUnwanted)) return true;
+  }
+  return false;
+}
+}  // namespace
+
+void CheckCarryingNone(const ObjectTree* tree, const std::function<bool(const TypeInfo&)>& isUnwanted,
+                       std::string_view typeName, LoadContext& ctx) {
+  if (tree && AnyNodeCarries(tree->roots, isUnwanted))
+    ctx.Error("the template \"" + tree->id + "\" carries a " + std::string(typeName) + ", which has no place here");
+}
+
+Schema FloatsSchema(std::size_t min, std::size_t max) {
+  const double largest = std::numeric_limits<float>::max();
+  return {{"type", "array"},
+          {"items", {{"type", "number"}, {"minimum", -largest}, {"maximum", largest}}},
+          {"minItems", min},
+          {"maxItems", max}};
+}
+
 bool ReadFloats(const nlohmann::json& j, float* out, std::size_t min, std::size_t max, LoadContext& ctx) {
   if (!j.is_array() || j.size() < min || j.size() > max) {
     ctx.Error("expected a list of " + std::to_string(min) + (min == max ? "" : " to " + std::to_string(max)) +

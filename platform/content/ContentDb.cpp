@@ -20,6 +20,18 @@ std::vector<std::filesystem::path> JsonFilesUnder(const std::filesystem::path& r
   return files;
 }
 
+/// The kind a content file's JSON names, or nullptr with the error that leaves the file out.
+const AssetKind* KindOfFile(const std::string& file, const nlohmann::json& json, ContentErrors& errors,
+                            const TypeRegistry& registry) {
+  if (!json.is_object() || !json.contains("kind") || !json["kind"].is_string()) {
+    errors.Error(file, "/kind", "every content file is an object with a \"kind\" string");
+    return nullptr;
+  }
+  const AssetKind* kind = registry.FindKind(json["kind"].get<std::string>());
+  if (!kind) errors.Error(file, "/kind", "unknown kind \"" + json["kind"].get<std::string>() + "\"");
+  return kind;
+}
+
 struct ParsedFile {
   std::string id;
   std::string file;
@@ -53,33 +65,53 @@ std::unique_ptr<ContentDb> ContentDb::Load(const std::filesystem::path& root, Co
       continue;
     }
     auto& json = std::get<nlohmann::json>(read);
-    if (!json.is_object() || !json.contains("kind") || !json["kind"].is_string()) {
-      errors.Error(file, "/kind", "every content file is an object with a \"kind\" string");
-      continue;
-    }
-    const AssetKind* kind = registry.FindKind(json["kind"].get<std::string>());
-    if (!kind) {
-      errors.Error(file, "/kind", "unknown kind \"" + json["kind"].get<std::string>() + "\"");
-      continue;
-    }
+    const AssetKind* kind = KindOfFile(file, json, errors, registry);
+    if (!kind) continue;
     db->entries_.emplace(id, AssetEntry{id, file, kind, kind->type, kind->create()});
     parsed.push_back({id, file, std::move(json), kind});
   }
 
-  std::vector<DeferredCheck> deferred;
   for (auto& p : parsed) {
     LoadContext ctx(errors, db.get(), p.file);
-    ctx.deferred = &deferred;
+    ctx.deferred = &db->deferred_;
     p.kind->read(db->entries_.at(p.id).value.get(), p.json, ctx);
   }
+  db->Check(errors, registry);
+  return db;
+}
+
+void ContentDb::Check(ContentErrors& errors, const TypeRegistry& registry) const {
   // Field rules may look into other assets (a template's components), which are all read now.
-  for (auto& d : deferred) {
-    LoadContext ctx(errors, db.get(), d.file);
+  for (auto& d : deferred_) {
+    LoadContext ctx(errors, this, d.file);
     ctx.pointer = d.pointer;
     d.check(ctx);
   }
-  for (auto& validate : registry.Validators()) validate(*db, errors);
-  return db;
+  for (auto& validate : registry.Validators()) validate(*this, errors);
+}
+
+bool ContentDb::ReplaceFile(std::string_view file, const std::string& text, ContentErrors& errors,
+                            const TypeRegistry& registry) {
+  auto entry = std::find_if(entries_.begin(), entries_.end(), [&](auto& e) { return e.second.file == file; });
+  if (entry == entries_.end() || !entry->second.kind->clear) return false;
+  auto read = ParseContentJson(text);
+  auto* json = std::get_if<nlohmann::json>(&read);
+  ContentErrors kindErrors;
+  const AssetKind* kind = json ? KindOfFile(std::string(file), *json, kindErrors, registry) : nullptr;
+  if (kind && kind != entry->second.kind) return false;
+  std::erase_if(deferred_, [&](const DeferredCheck& d) { return d.file == file; });
+  // Text that is no file of any kind leaves its asset empty, as a load leaves out the file.
+  entry->second.kind->clear(entry->second.value.get());
+  if (auto* error = std::get_if<JsonFileError>(&read)) {
+    errors.Error(std::string(file), error->pointer, error->message);
+  } else if (!kind) {
+    for (const ContentError& e : kindErrors.All()) errors.Error(e.file, e.pointer, e.message);
+  } else {
+    LoadContext ctx(errors, this, std::string(file));
+    ctx.deferred = &deferred_;
+    kind->read(entry->second.value.get(), *json, ctx);
+  }
+  return true;
 }
 
 const AssetEntry* ContentDb::Find(std::string_view id) const {

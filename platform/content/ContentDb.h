@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/content/ContentErrors.h"
+#include "platform/content/LoadContext.h"
 
 namespace ll {
 
@@ -39,6 +40,17 @@ class ContentDb {
   static std::unique_ptr<ContentDb> Load(const std::filesystem::path& root, ContentErrors& errors,
                                          const TypeRegistry& registry, LoadOptions options = {});
 
+  /// Reads `text` as the file `file` (below the root, as in errors) in place of the one loaded,
+  /// every other asset kept as it was and still referring to it; its reading errors go to
+  /// `errors`. Then Check finds what a load of the folder with that one file changed would, at
+  /// the cost of one file. Text that is no content file leaves the asset empty, with the error.
+  /// Returns false, changing nothing, when `file` is not one of the db's or `text` is a file of
+  /// another kind: load the folder then.
+  /// Warning: no session may run on the db while it changes.
+  bool ReplaceFile(std::string_view file, const std::string& text, ContentErrors& errors, const TypeRegistry& registry);
+  /// Runs every field rule and validator again, as the end of Load does.
+  void Check(ContentErrors& errors, const TypeRegistry& registry) const;
+
   const std::filesystem::path& Root() const { return root_; }
   const LoadOptions& Options() const { return options_; }
   const AssetEntry* Find(std::string_view id) const;
@@ -63,6 +75,7 @@ class ContentDb {
   std::filesystem::path root_;
   LoadOptions options_;
   std::map<std::string, AssetEntry, std::less<>> entries_;
+  std::vector<DeferredCheck> deferred_;  // every file's field rules, kept for ReplaceFile
 };
 
 }  // namespace ll

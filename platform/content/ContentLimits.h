@@ -31,4 +31,8 @@ inline constexpr std::size_t kMaxTones = 1000;
 /// Most voices sounding together in one synth clip.
 inline constexpr std::size_t kMaxVoices = 8;
 
+/// Most cells a pad of the merge board holds. Each cell is interface objects of its own: a board
+/// of 100,000 took 775 MB and made play crawl; a phone screen shows a few dozen.
+inline constexpr int kMaxCellCount = 1000;
+
 }  // namespace ll::limits

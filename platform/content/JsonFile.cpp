@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <set>
 #include <vector>
 
 #include "platform/content/ContentLimits.h"
@@ -14,6 +15,11 @@ namespace {
 
 struct TooDeep {
   std::string pointer;
+};
+
+struct DuplicateKey {
+  std::string pointer;
+  std::string key;
 };
 
 // Follows the parser through the file, so that an error can name the value it happened at.
@@ -28,7 +34,12 @@ class PointerTracker {
         if (depth >= limits::kMaxNestingDepth) throw TooDeep{Pointer()};
         open_.push_back({event == Event::array_start, 0, {}});
         break;
-      case Event::key: open_.back().key = parsed.get<std::string>(); break;
+      case Event::key:
+        open_.back().key = parsed.get<std::string>();
+        // The parser keeps the last of two: the first, which the author may be editing, would
+        // vanish without a word.
+        if (!open_.back().keys.insert(open_.back().key).second) throw DuplicateKey{Pointer(), open_.back().key};
+        break;
       case Event::object_end:
       case Event::array_end:
         open_.pop_back();
@@ -54,6 +65,7 @@ class PointerTracker {
     bool isArray;
     std::size_t index;  // of the item being parsed, in a list
     std::string key;    // of the member being parsed, in an object
+    std::set<std::string> keys;  // every key of the object so far
   };
 
   void NextItem() {
@@ -76,6 +88,8 @@ std::variant<nlohmann::json, JsonFileError> ParseContentJson(const std::string& 
   PointerTracker tracker;
   try {
     return nlohmann::json::parse(text, std::ref(tracker));
+  } catch (const DuplicateKey& e) {
+    return JsonFileError{e.pointer, fmt::format("the key \"{}\" appears twice in its object", e.key)};
   } catch (const TooDeep& e) {
     return JsonFileError{e.pointer, fmt::format("lists and objects nest at most {} levels deep", limits::kMaxNestingDepth)};
   } catch (const nlohmann::json::out_of_range& e) {

@@ -12,6 +12,13 @@ const TypeInfo* TypeRegistry::FindComponent(std::string_view name) const {
   return it == components_.end() ? nullptr : it->second;
 }
 
+std::vector<const TypeInfo*> TypeRegistry::Types() const {
+  std::vector<const TypeInfo*> types;
+  for (auto& [name, type] : components_) types.push_back(type);
+  types.insert(types.end(), records_.begin(), records_.end());
+  return types;
+}
+
 const AssetKind* TypeRegistry::FindKind(std::string_view name) const {
   auto it = kinds_.find(name);
   return it == kinds_.end() ? nullptr : &it->second;

@@ -20,8 +20,12 @@ OffscreenBackend::~OffscreenBackend() {
 
 bool OffscreenBackend::SavePng(const std::filesystem::path& file) {
   if (!renderer_) return false;
-  if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
-    problem_ = "cannot write " + file.string() + ": " + IMG_GetError();
+  SDL_RWops* out = SDL_RWFromFile(file.string().c_str(), "wb");
+  // The close is where buffered bytes meet a full disk: its failure is the write's failure.
+  const bool written = out && IMG_SavePNG_RW(surface_, out, 0) == 0;
+  const bool closed = out && SDL_RWclose(out) == 0;
+  if (!written || !closed) {
+    problem_ = "cannot write " + file.string() + ": " + SDL_GetError();
     return false;
   }
   return true;

@@ -1,9 +1,13 @@
 #pragma once
 // The two analytics services as a local outbox: every call becomes one record, written as a JSON
 // line to a file in the data directory, or kept in memory for tests. Nothing leaves the machine.
+// A call may carry a key: a call whose service already holds that key, in this launch or in the
+// file from an earlier one, is not sent again, so an event meant once goes out once even when the
+// game died before it could note that it had sent it.
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +31,8 @@ class AttributionService {
   static constexpr std::string_view kName = "attribution";
   /// Warning: `outbox` must outlive the service.
   explicit AttributionService(AnalyticsOutbox& outbox) : outbox_(outbox) {}
-  /// Tracks the event with this token.
-  void TrackEvent(std::string_view eventToken);
+  /// Tracks the event with this token; with a `key`, only when no call of this service holds it.
+  void TrackEvent(std::string_view eventToken, std::string_view key = {});
 
  private:
   AnalyticsOutbox& outbox_;
@@ -49,8 +53,9 @@ class SocialService {
   void FailInitialization() { failInitialization_ = true; }
   /// Reports that the app was activated.
   void ActivateApp();
-  /// Logs the app event `name`, with no value and no parameters.
-  void LogAppEvent(std::string_view name);
+  /// Logs the app event `name`, with no value and no parameters; with a `key`, only when no call
+  /// of this service holds it.
+  void LogAppEvent(std::string_view name, std::string_view key = {});
   /// The service covering (false) or uncovering (true) the game, as its own screens would; the
   /// local outbox has none, so only tests call it.
   void ShowGame(bool isGameShown) const {
@@ -69,14 +74,19 @@ class AnalyticsOutbox {
  public:
   /// Memory mode: calls are kept in Records() and nothing touches the disk.
   AnalyticsOutbox() = default;
-  /// File mode: each call appends {"service", "event"} as one line to `file`, creating its folders;
-  /// a failed write is one error line in `log`. Warning: `log` must outlive the outbox.
+  /// File mode: each call appends {"service", "event"} (and its "key", when it has one) as one
+  /// whole line to `file`, creating its folders; a failed write is one error line in `log`. The
+  /// keys of the lines already in the file count as sent (see ReadOutboxLines for a broken last
+  /// line). Warning: `log` must outlive the outbox.
   AnalyticsOutbox(std::filesystem::path file, Log& log);
   AnalyticsOutbox(const AnalyticsOutbox&) = delete;  // the services keep `this`
   AnalyticsOutbox& operator=(const AnalyticsOutbox&) = delete;
 
-  /// Sends one call: tells `onPost`, then writes the line or keeps the record.
-  void Post(std::string_view service, std::string_view event);
+  /// Sends one call: tells `onPost`, then writes the line or keeps the record. With a `key` that a
+  /// call of `service` already holds, does nothing.
+  void Post(std::string_view service, std::string_view event, std::string_view key = {});
+  /// Whether a call of `service` with `key` went out, in this launch or (file mode) an earlier one.
+  bool Holds(std::string_view service, std::string_view key) const;
   /// The calls kept in memory mode, in order (always empty in file mode).
   const std::vector<AnalyticsRecord>& Records() const { return records_; }
 
@@ -89,11 +99,13 @@ class AnalyticsOutbox {
   std::function<void(std::string_view service, std::string_view event)> onPost;
 
  private:
-  void Append(std::string_view service, std::string_view event) const;
+  void Append(std::string_view service, std::string_view event, std::string_view key) const;
+  static std::string SentKey(std::string_view service, std::string_view key);
 
   std::optional<std::filesystem::path> file_;
   Log* log_ = nullptr;
   std::vector<AnalyticsRecord> records_;
+  std::set<std::string, std::less<>> sentKeys_;  // service and key, as SentKey makes them
   AttributionService attribution_{*this};
   SocialService social_{*this};
 };

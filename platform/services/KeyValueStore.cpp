@@ -159,8 +159,16 @@ void KeyValueStore::Flush() {
   try {
     Write();
   } catch (const std::system_error& e) {
-    log_.Error(fmt::format("Could not save the key-value store {}: {}", file_.string(), e.what()));
+    std::string message = fmt::format("Could not save the key-value store {}: {}", file_.string(), e.what());
+    if (loggedErrors_.contains(message)) ++repeatedErrors_;
+    else log_.Error(*loggedErrors_.insert(std::move(message)).first);
   }
+}
+
+KeyValueStore::~KeyValueStore() {
+  if (repeatedErrors_ > 0)
+    log_.Error(fmt::format("The key-value store {} failed to save {} more times with an error above", file_.string(),
+                           repeatedErrors_));
 }
 
 void KeyValueStore::Load() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,10 @@ class KeyValueStore {
   /// Memory mode: starts empty and never touches the disk (Flush does nothing), so that a run that
   /// must not depend on or change the player's store gets one of its own.
   explicit KeyValueStore(Log& log) : log_(log) {}
+  /// Says how many failed writes repeated an error already logged, if any did.
+  ~KeyValueStore();
+  KeyValueStore(const KeyValueStore&) = delete;
+  KeyValueStore& operator=(const KeyValueStore&) = delete;
 
   /// The value under `key`, or `fallback` when there is none.
   int GetInt(std::string_view key, int fallback) const;
@@ -33,7 +38,8 @@ class KeyValueStore {
   /// Writes the store if it changed since the last write: through `<name>.tmp-<process id>`
   /// beside the file, synced and renamed over it, so the file is always one whole store; of two
   /// processes writing at once, the later rename wins.
-  /// A failure logs one error line and keeps the values in memory.
+  /// A failure keeps the values in memory and logs one error line, unless the same error was
+  /// already logged (a data folder that refuses writes fails the same way every second).
   void Flush();
 
   /// Called on every SetInt, changed value or not.
@@ -59,6 +65,8 @@ class KeyValueStore {
   bool changed_ = false;
   bool dirMade_ = false;  // the folder was made (or found) by an earlier write that went through
   std::string text_;      // the file's text, rebuilt in place at every write
+  std::set<std::string, std::less<>> loggedErrors_;
+  int repeatedErrors_ = 0;  // failed writes whose error was already logged
 };
 
 }  // namespace ll

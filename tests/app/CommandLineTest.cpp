@@ -26,12 +26,21 @@ TEST(CommandLine, ExitCodesAndUsage) {
                                    {"--headless --seconds 1 --dt nan", 2, "--dt: must be a finite number"},
                                    {"--headless --seconds nan", 2, "--seconds: must be a finite number"},
                                    {"--headless --seconds inf", 2, "--seconds: must be a finite number"},
-                                   {"--headless --seconds 1 --dt 1e-9", 2, "at least 0.0001"},
+                                   {"--headless --seconds 1 --dt 1e-9", 2, "--dt: must be a finite number of seconds from 0.0001 to 0.333333"},
+                                   // values no run can use: one range per option, in the game and the simulator alike
+                                   {"--headless --seconds 1e308", 2, "--seconds: must be a finite number of seconds from 0 to 1e+06"},
+                                   {"--headless --seconds 1 --stage 2147483647", 2, "--stage: must be a finite number of a stage from 0 to 9999"},
+                                   {"--headless --seconds 1 --stage 10000", 2, "from 0 to 9999"},
+                                   {"sim --dt 1e-300", 2, "--dt: must be a finite number of seconds from 0.0001 to 0.333333"},
+                                   {"sim --jobs 1000", 2, "--jobs: must be a finite number of jobs from 0 to 256"},
+                                   {"sim --stages 1-10000", 2, "stage numbers from 0 to 9999"},
+                                   {"sim --max-seconds 1e308", 2, "from 0 to 1e+06"},
                                    {"--seconds 1 --screenshot x.png", 2, "--screenshot needs --headless"},
                                    {"--window 12by5", 2, "WIDTHxHEIGHT"},
                                    {"--headless --seconds 1 --script /nonexistent/script.txt", 2, "script"},
                                    {"--headless --seconds 1 --script /dev/zero", 2, "a script is a regular file"},
-                                   {"check --content /nonexistent/lastline", 2, "does not exist"}}) {
+                                   {"check --content /nonexistent/lastline", 2, "does not exist"},
+                                   {"--watch sim --stages 1-1 --seeds 1", 2, "--watch is for the window and --headless"}}) {
     RunResult run = Lastline(c.arguments);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << "\n" << run.output;
     EXPECT_NE(run.output.find(c.says), std::string::npos) << c.arguments << "\n" << run.output;
@@ -69,6 +78,13 @@ TEST(CommandLine, HeadlessScreenshotWritesAPng) {
   RunResult run = Lastline("--headless --seconds 0.5 --screenshot " + png.string() + " --data-dir " + data.Path().string());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_GT(std::filesystem::file_size(png), 1000u);
+}
+
+TEST(CommandLine, AScreenshotThatCannotBeWrittenIsAnErrorAndExit1) {
+  test::TempDir data;
+  RunResult run = Lastline("--headless --seconds 0.1 --screenshot /dev/full --data-dir " + data.Path().string());
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("[error] no screenshot: cannot write /dev/full"), std::string::npos) << run.output;
 }
 
 TEST(CommandLine, ScriptIsCheckedBeforeTheRunAndDrivesThePointer) {

@@ -141,10 +141,10 @@ std::string ArenaScene(int targetCount) {
 }
 
 std::string BossRecord(const std::string& phases, const std::string& extra) {
-  return R"({"kind": "BossData", "PhaseDatas": [)" + phases + R"(], "MoveData": {"Speed": 2},
+  return test::LastKeyWins(R"({"kind": "BossData", "PhaseDatas": [)" + phases + R"(], "MoveData": {"Speed": 2},
              "VisualData": {"fab": "t/Boss"}, "Scale": 2, "effectData": "fx/catalogue",
              "hpData": {"MaxHp": 1000, "DeadDelay": 0.5, "HurtEffectType": "DamagedE", "DeadEffectType": "DamagedE"})" +
-         extra + "}";
+         extra + "}");
 }
 
 std::string Phase(float threshold, const std::string& actions) {
@@ -173,7 +173,7 @@ std::string WaveRecord(const std::string& waves, float repeat) {
 void BossWorld::Load(const std::map<std::string, std::string>& files) {
   ll::RegisterPhysicsTypes(ll::TypeRegistry::Global());
   auto all = ArenaFiles();
-  for (auto& [name, text] : files) all[name] = text;
+  for (auto& [name, text] : files) all[name] = test::LastKeyWins(text);
   world.reset();  // before the content its objects point into
   trace.str("");
   infoLines.clear();

@@ -15,6 +15,8 @@ const std::vector<test::BadContentCase>& Cases() {
   static const std::vector<test::BadContentCase> cases = {
       {"malformed json", {{"a.json", R"({"kind": "Template", )"}}, "a.json", "", "malformed JSON"},
       {"no kind", {{"a.json", R"({"name": "x"})"}}, "a.json", "/kind", "\"kind\""},
+      {"a key twice", {{"t.json", Probe(R"("number": 1, "number": 2)")}}, "t.json", "/components/0/number",
+       "the key \"number\" appears twice in its object"},
       {"unknown kind", {{"a.json", R"({"kind": "Nope"})"}}, "a.json", "/kind", "unknown kind \"Nope\""},
       {"unknown object key", {{"t.json", R"({"kind": "Template", "nmae": "x"})"}}, "t.json", "/nmae", "unknown key"},
       {"unknown component", {{"t.json", R"({"kind": "Template", "components": [{"type": "Nope"}]})"}}, "t.json",

@@ -100,6 +100,9 @@ const std::vector<test::BadContentCase>& Cases() {
       {"a picture file too large",
        {{"s.json", R"({"kind": "Sprite", "file": "big.png"})"}, {"big.png", PngHeader(8, 8) + std::string(17u << 20, '\0')}},
        "s.json", "/file", "a sound or picture has at most 16777216 bytes"},
+      {"a pad of a hundred thousand cells",
+       {{"g.json", R"({"kind": "MergeGridData", "Colume": 3, "CellCount": 100000})"}}, "g.json", "/CellCount",
+       "must be at most 1000, got 100000"},
   };
   return cases;
 }

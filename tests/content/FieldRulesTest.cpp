@@ -55,7 +55,7 @@ std::unique_ptr<ll::ContentDb> Load(test::TempDir& dir, const std::string& gauge
     registry.AddRecord<Gauge>();
     registry.AddRecord<Panel>();
   }
-  more["g.json"] = R"({"kind": "Gauge", "twin": "g")" + gaugeFields + "}";
+  more["g.json"] = test::LastKeyWins(R"({"kind": "Gauge", "twin": "g")" + gaugeFields + "}");
   more["probe.json"] = kProbeBody;
   more["plain.json"] = kPlainBody;
   return test::LoadFiles(dir, more, errors);

@@ -2,6 +2,10 @@
 // store's keys, paused and editor runs, scene loads, and the service's failure and visibility.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <climits>
+
 #include "Scripts/FacebookInit.h"
 #include "Scripts/SessionTimeEvent.h"
 #include "app/ScriptDriver.h"
@@ -111,6 +115,48 @@ TEST(SessionTime, SentFlagsAreSkippedUpToTheFirstMissingOne) {
   shell.Begin();
   shell.RunUntil(4);
   EXPECT_EQ(shell.Calls("attribution"), Attribution({"mrc274", "fbn618", "ucz735"}));
+}
+
+TEST(SessionTime, AMilestoneTheOutboxAlreadyHoldsIsNotSentAgain) {
+  // The game died after the outbox took the milestone and before the store saved its flag.
+  struct Case {
+    const char* what;
+    std::vector<std::string> servicesHolding;
+    std::vector<ll::AnalyticsRecord> sentNow;
+  } cases[] = {
+      {"both services hold it: flagged at start, sent to neither", {"attribution", "social"}, {}},
+      {"only the first service holds it: the second still hears it", {"attribution"},
+       {{"social", "SESSION_TIME_2_MIN"}}},
+      {"neither holds it: both hear it", {}, {{"attribution", "tpa901"}, {"social", "SESSION_TIME_2_MIN"}}},
+  };
+  for (const Case& c : cases) {
+    Shell shell(R"({"SessionTime_TimeSecond": 130})");
+    for (const std::string& service : c.servicesHolding) shell.outbox.Post(service, "earlier", "SessionTime_2_Send");
+    const std::size_t before = shell.outbox.Records().size();
+    shell.Begin();
+    shell.RunUntil(3);
+    std::vector<ll::AnalyticsRecord> milestoneCalls;
+    for (std::size_t i = before; i < shell.outbox.Records().size(); ++i)
+      if (shell.outbox.Records()[i].event != "initialize" && shell.outbox.Records()[i].event != "activate_app")
+        milestoneCalls.push_back(shell.outbox.Records()[i]);
+    EXPECT_EQ(milestoneCalls, c.sentNow) << c.what;
+    EXPECT_EQ(shell.store->GetInt("SessionTime_2_Send", -1), 1) << c.what;
+    EXPECT_EQ(shell.sent.size(), c.sentNow.empty() ? 0u : 1u) << c.what;
+  }
+}
+
+TEST(SessionTime, PlayTimeGrowsByEveryFrameFromAnyStoredTotalAndStopsAtTheLargestInt) {
+  // Frames of 1/60 s: a float total stops growing by them after about 146 hours.
+  struct Case {
+    int stored;
+    int after3Seconds;
+  } cases[] = {{1'000'000, 1'000'003}, {1 << 30, (1 << 30) + 3}, {INT_MAX - 1, INT_MAX}, {INT_MAX, INT_MAX}};
+  for (const Case& c : cases) {
+    Shell shell(fmt::format(R"({{"SessionTime_TimeSecond": {}}})", c.stored));
+    shell.Begin();
+    for (int frame = 0; frame < 3 * 60 + 1; ++frame) shell.world.Step(1.0 / 60);
+    EXPECT_EQ(shell.store->GetInt("SessionTime_TimeSecond", -1), c.after3Seconds) << "stored " << c.stored;
+  }
 }
 
 TEST(SessionTime, PlayTimeCountsAtEveryTimeScale) {

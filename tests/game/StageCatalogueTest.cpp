@@ -88,6 +88,20 @@ TEST(StageCatalogue, ChecksReportWhatTheRunnerReliesOn) {
   EXPECT_TRUE(LoadCatalogue(Stage(1) + "," + Stage(2))->errors.All().empty());
 }
 
+TEST(StageCatalogue, AProgressRecordMustStartAtAStageOfTheCatalogue) {
+  // Stages renumbered 2 and 3: a record left at stage 1 would never start a fight.
+  struct Case {
+    int selectStage;
+    bool refused;
+  } cases[] = {{1, true}, {2, false}, {3, false}, {4, true}};
+  for (const Case& c : cases) {
+    auto l = LoadCatalogue(Stage(2) + "," + Stage(3), R"([{"delayTime": 1}])",
+                           {{"progress.json", R"({"kind": "RunnerData", "SelectStage": )" + std::to_string(c.selectStage) + "}"}});
+    EXPECT_EQ(test::HasError(l->errors, "progress.json", "/SelectStage", "is in no stage catalogue (stages.json)"), c.refused)
+        << c.selectStage << "\n" << testing::PrintToString(Messages(l->errors));
+  }
+}
+
 // The list to fill in is in the wave record, reported once however many stages play it.
 TEST(StageCatalogue, AnEmptyWaveListIsReportedInTheWaveFile) {
   auto l = LoadCatalogue(Stage(1) + "," + Stage(2), "[]");

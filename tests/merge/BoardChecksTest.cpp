@@ -66,8 +66,8 @@ TEST(BoardChecks, EachMistakeIsReportedAtItsFileAndField) {
        "the selected pad -1"},
       {"a pad without a lane", [](Board& b) { b.lanes = R"(["#l0"])"; }, false, "scene.json", kPads + "cellPads",
        "2 pads, but the player's unit spawner has 1 lanes"},
-      {"a reachable grade without a template", [](Board& b) { b.cellFabs = R"([null, "cell"])"; }, false, "scene.json",
-       kCells + "cellFabs", "no cell template for grade 2, which stage 1 reaches with \"u2\""},
+      {"a reachable grade beyond the templates", [](Board& b) { b.cellFabs = R"([null, "cell"])"; }, false, "u2.json",
+       "/cellGrade", "no cell template for grade 2: the cell spawner's cellFabs in scene.json has grades 0 to 1"},
       {"a template left out", [](Board& b) { b.cellFabs = R"([null, null, "cell"])"; }, false, "scene.json",
        kCells + "cellFabs", "no cell template for grade 1"},
       {"a chain that loops", [](Board& b) { b.nextOfGrade2 = R"("u1")"; }, true, "u1.json", "/nextGradeEntityData",
@@ -86,6 +86,20 @@ TEST(BoardChecks, EachMistakeIsReportedAtItsFileAndField) {
     EXPECT_TRUE(found) << c.what << ": expected " << c.file << ":" << c.pointer << " \"" << c.message << "\", got"
                        << test::Listed(errors);
   }
+}
+
+TEST(BoardChecks, AGradeThatCannotBeReadIsOneErrorInItsOwnFile) {
+  // Left at its default after the error, the grade must not bring a second, misleading one.
+  Board board;
+  auto files = board.Files();
+  files["u1.json"] = R"({"kind": "EntityData", "cellGrade": 1e38, "nextGradeEntityData": "u2"})";
+  test::TempDir dir;
+  ll::ContentErrors errors;
+  test::LoadFiles(dir, files, errors);
+  std::vector<std::string> aboutGrades;
+  for (auto& e : errors.All())
+    if (e.message.find("grade") != std::string::npos || e.pointer == "/cellGrade") aboutGrades.push_back(e.ToString());
+  EXPECT_EQ(aboutGrades, (std::vector<std::string>{"u1.json:/cellGrade: expected an integer, got the number 1e+38"}));
 }
 
 TEST(BoardChecks, ASoundBoardRaisesNoneOfThem) {

@@ -383,4 +383,19 @@ TEST_F(KeyValueStoreTest, AFailedFlushIsReportedOnceAndKeepsTheValues) {
   EXPECT_EQ(reloaded.GetInt("b", 0), 2);
 }
 
+TEST_F(KeyValueStoreTest, AFolderThatKeepsRefusingWritesIsOneLinePerDistinctErrorThenACount) {
+  const auto blocker = dir.Path() / "blocker";
+  std::ofstream(blocker) << "not a folder";
+  {
+    ll::KeyValueStore store(blocker / "store.json", log);
+    for (int second = 1; second <= 30; ++second) {  // the play time saved every second
+      store.SetInt("SessionTime_TimeSecond", second);
+      store.Flush();
+    }
+    EXPECT_EQ(errors.size(), 1u);
+  }
+  ASSERT_EQ(errors.size(), 2u) << "the count comes when the store closes";
+  EXPECT_NE(errors[1].find("29 more times"), std::string::npos) << errors[1];
+}
+
 }  // namespace

@@ -133,7 +133,7 @@ TEST(SimCommand, TheBuyerBuysAndTheMergerMerges) {
 TEST(SimCommand, AHungRunIsReportedAndTheSweepGoesOn) {
   // Stage 3's clock never runs out within the run limit.
   test::TempDir out;
-  Ran run = Sim(out, "--stages 2-3 --seeds 1 --bots idle --max-seconds 100000000 --run-limit 1");
+  Ran run = Sim(out, "--stages 2-3 --seeds 1 --bots idle --max-seconds 1000000 --run-limit 1");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::string runs = Read(out.Path() / "runs.csv");
   EXPECT_NE(runs.find("\n2,idle,1,ended,clock out,"), std::string::npos) << runs;

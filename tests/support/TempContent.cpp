@@ -1,5 +1,7 @@
 #include "tests/support/TempContent.h"
 
+#include <nlohmann/json.hpp>
+
 #include <atomic>
 #include <fstream>
 #include <unistd.h>
@@ -52,6 +54,11 @@ std::string Listed(const ll::ContentErrors& errors) {
   std::string all;
   for (auto& e : errors.All()) all += "\n  " + e.ToString();
   return all;
+}
+
+std::string LastKeyWins(const std::string& text) {
+  const auto json = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
+  return json.is_discarded() ? text : json.dump();
 }
 
 std::unique_ptr<ll::ContentDb> LoadFiles(const TempDir& dir, const std::map<std::string, std::string>& files,

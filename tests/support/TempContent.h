@@ -22,6 +22,10 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+/// `text` (JSON) with each object's repeated keys reduced to the last, where they stand first:
+/// fixtures write a whole record, then the fields a test changes. Not JSON: `text` unchanged.
+std::string LastKeyWins(const std::string& text);
+
 /// Whether `errors` holds an error (not a warning) at that file and JSON pointer whose message
 /// contains `message`.
 bool HasError(const ll::ContentErrors& errors, const std::string& file, const std::string& pointer,

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "app/ScriptDriver.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PointerInput.h"
@@ -32,11 +34,36 @@ TEST(UiScript, EveryBadLineIsReportedWithItsNumber) {
       {"1 pointer move 10 north", "play.txt:2: \"north\" is not a number"},
       {"1 touch left", "play.txt:2: expected touch down|up"},
       {"1 press", "play.txt:2: expected press OBJECT-ID-OR-PATH"},
+      {"\xEF\xBB\xBF" "1 touch down", R"(play.txt:2: "\uFEFF1" is not a time in seconds)"},
+      {"1 \xEF\xBB\xBFtouch down", R"(play.txt:2: unknown command "\uFEFFtouch")"},
   };
   for (const Case& c : cases) {
     lastline::ScriptDriver driver;
     EXPECT_EQ(ReadScript(driver, std::string("# a comment first\n") + c.line + "\n0 touch down\n"),
               (std::vector<std::string>{c.message}));
+  }
+}
+
+TEST(UiScript, TooManyCommandsDueInOneFrameAreRefusedWhenRead) {
+  auto lines = [](int count, double step) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += fmt::format("{:.4f} press Canvas/Restart\n", 1 + i * step);
+    return text;
+  };
+  struct Case {
+    std::string script;
+    std::vector<std::string> problems;
+  } cases[] = {
+      {lines(lastline::ScriptDriver::kMaxCommandsPerFrame, 0), {}},
+      {lines(lastline::ScriptDriver::kMaxCommandsPerFrame + 1, 0),
+       {"play.txt:33: more than 32 commands are due within a third of a second (from 1 s on), which one frame would have to run"}},
+      {lines(lastline::ScriptDriver::kMaxCommandsPerFrame + 1, 0.001), {"play.txt:33: more than 32 commands are due within "
+                                                                        "a third of a second (from 1 s on), which one frame would have to run"}},
+      {lines(1000, 0.011), {}},  // a press every 11 ms: thirty-one at most in any third of a second
+  };
+  for (const Case& c : cases) {
+    lastline::ScriptDriver driver;
+    EXPECT_EQ(ReadScript(driver, c.script), c.problems) << c.script.substr(0, 60);
   }
 }
 

@@ -68,7 +68,7 @@ void UnitWorld::Load(const std::map<std::string, std::string>& files) {
   ll::RegisterPhysicsTypes(registry);
   registry.AddComponent<FixtureEnemy>();
   auto all = kFixture;
-  for (auto& [name, text] : files) all[name] = text;
+  for (auto& [name, text] : files) all[name] = test::LastKeyWins(text);
   world.reset();  // before the content its objects point into
   trace.str("");
   errorLines.clear();
