@@ -60,12 +60,13 @@ std::optional<RunnerData> CurrentProgress(ll::World& world, const ll::ContentDb&
 
 }  // namespace
 
-std::unique_ptr<Session> Session::Open(const Options& options, std::ostream& err, std::ostream& traceOut) {
+std::unique_ptr<Session> Session::Open(const Options& options, std::ostream& err, std::ostream& traceOut,
+                                       ll::LogSink logSink) {
   ll::ContentErrors errors;
   std::shared_ptr<ll::ContentDb> content = LoadContent(options.content, errors, LoadOptionsFor(options));
   for (auto& e : errors.All()) err << e.ToString() << '\n';
   if (errors.HasErrors()) return nullptr;
-  return Open(std::move(content), options, err, traceOut);
+  return Open(std::move(content), options, err, traceOut, std::move(logSink));
 }
 
 std::unique_ptr<Session> Session::Open(std::shared_ptr<const ll::ContentDb> content, const Options& options,

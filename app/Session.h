@@ -30,8 +30,9 @@ bool ReplaceContentFile(ll::ContentDb& db, std::string_view file, const std::str
 class Session {
  public:
   /// Null when the content has errors; they are printed to `err` first. With --trace the events go
-  /// to `traceOut`. Log lines go to stderr.
-  static std::unique_ptr<Session> Open(const Options& options, std::ostream& err, std::ostream& traceOut);
+  /// to `traceOut`. Log lines go to `logSink` (stderr unless told).
+  static std::unique_ptr<Session> Open(const Options& options, std::ostream& err, std::ostream& traceOut,
+                                       ll::LogSink logSink = ll::WriteToStderr);
   /// The same on content already loaded without errors, which sessions may share one after
   /// another (the simulator and the script fuzz target load it once), with the log going to
   /// `logSink`. An empty data folder keeps the store and the analytics in memory.

@@ -65,12 +65,14 @@ class Browser {
 
   /// A fresh tab with touch on a screen of `width` × `height` CSS pixels at `scale` device pixels
   /// each, 540 × 960 at 1 unless told: the game's own shape, held upright.
-  async open(url, { width = 540, height = 960, scale = 1 } = {}) {
+  /// `before(page)` runs before the page is asked for (to watch its network from the start).
+  async open(url, { width = 540, height = 960, scale = 1 } = {}, before = async () => {}) {
     const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' });
     const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
     const page = new Page(this, sessionId, targetId);
     await page.send('Runtime.enable');
     await page.send('Page.enable');
+    await before(page);
     await page.resize({ width, height, scale });
     await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
     await page.send('Page.navigate', { url });
@@ -94,11 +96,20 @@ class Page {
     this.sessionId = sessionId;
     this.targetId = targetId;
     this.console = [];  // every line the page printed, in order
+    this.levels = [];   // and the console's level of each (log, info, warning, error, ...)
     this.watchers = [];
+    this.network = [];  // what the page's requests got, while watchNetwork is on
     browser.listeners.push((message) => {
-      if (message.sessionId !== sessionId || message.method !== 'Runtime.consoleAPICalled') return;
+      if (message.sessionId !== sessionId) return;
+      if (message.method === 'Network.responseReceived') this.network.push(message.params);
+      if (message.method === 'Network.loadingFinished' || message.method === 'Network.loadingFailed') {
+        const response = this.network.find((r) => r.requestId === message.params.requestId);
+        if (response) Object.assign(response, message.params);
+      }
+      if (message.method !== 'Runtime.consoleAPICalled') return;
       const line = message.params.args.map((a) => (a.value !== undefined ? String(a.value) : a.description || '')).join(' ');
       this.console.push(line);
+      this.levels.push(message.params.type);
       for (const watcher of this.watchers.slice()) watcher(line);
     });
   }
@@ -147,11 +158,20 @@ class Page {
       await this.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', buttons: 1, clickCount: 1 });
   }
 
+  /// Records each response from now on in `network` ({response, encodedDataLength, errorText, ...}),
+  /// over a link as slow as `conditions` says (Network.emulateNetworkConditions: latency in ms,
+  /// throughputs in bytes a second; `offline: true` for none at all).
+  async watchNetwork(conditions = { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 }) {
+    await this.send('Network.enable');
+    await this.send('Network.emulateNetworkConditions', conditions);
+  }
+
   /// Loads the page again, as a player coming back would; what it printed so far stays in `console`.
   reload() { return this.send('Page.reload', { ignoreCache: false }); }
 
+  /// The expression's value, a promise's once it settles.
   evaluate(expression) {
-    return this.send('Runtime.evaluate', { expression, returnByValue: true }).then((r) => r.result.value);
+    return this.send('Runtime.evaluate', { expression, returnByValue: true, awaitPromise: true }).then((r) => r.result.value);
   }
 
   close() { return this.browser.send('Target.closeTarget', { targetId: this.targetId }); }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 
 #include "Scripts/Data/EnumText.h"
+#include "app/DecimalText.h"
 #include "app/sim/BoardShown.h"
 #include "platform/core/World.h"
 #include "platform/ui/Text.h"
@@ -19,9 +19,8 @@ std::optional<double> TrailingNumber(std::string_view text) {
   while (start > 0 && (std::isdigit(static_cast<unsigned char>(text[start - 1])) || text[start - 1] == '.' || text[start - 1] == '-'))
     --start;
   double value = 0;
-  const char* end = text.data() + text.size();
-  auto [stop, ec] = std::from_chars(text.data() + start, end, value);
-  if (start == text.size() || ec != std::errc() || stop != end) return std::nullopt;
+  // ParseDecimal, since the browser build's library has no floating-point from_chars.
+  if (start == text.size() || !ParseDecimal(text.substr(start), value)) return std::nullopt;
   return value;
 }
 

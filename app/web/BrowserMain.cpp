@@ -8,6 +8,8 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "app/Options.h"
 #include "app/Session.h"
@@ -15,6 +17,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/Mixer.h"
 #include "platform/render/WindowFrame.h"
+#include "platform/services/Log.h"
 
 // The page's hook for a frame's cost (what its timing report averages): the game's own work
 // (stepping, drawing, presenting) and, when the page times frames, the time until the GPU had
@@ -25,6 +28,12 @@ EM_JS(void, TellPageFrameDone, (double work, double drawn), {
 
 // Whether the page times frames: then each one waits for the GPU, which players' frames never do.
 EM_JS(bool, PageTimesFrames, (), { return !!Module.timeFrames; });
+
+// A log line at its own level of the browser's console: information among the page's messages,
+// errors marked as errors. The text is the one stderr gets natively.
+EM_JS(void, WriteToConsole, (bool error, const char* text, int length), {
+  console[error ? 'error' : 'info'](UTF8ToString(text, length));
+});
 
 // Tells the page the game stopped after --seconds, as a window would close.
 EM_JS(void, TellPageStopped, (), {
@@ -83,7 +92,10 @@ int Start(int argc, char** argv) {
   if (auto exit = ParseCommandLine(argc, argv, game->options)) return *exit;
   if (game->options.mode == Options::Mode::Check) return RunCheck(game->options, std::cout);
   if (game->options.mode == Options::Mode::Headless) return RunHeadless(game->options);
-  game->session = Session::Open(game->options, std::cerr, std::cout);
+  game->session = Session::Open(game->options, std::cerr, std::cout, [](ll::LogLevel level, std::string_view message) {
+    std::string line = "[" + std::string(ll::ToString(level)) + "] " + std::string(message);
+    WriteToConsole(level == ll::LogLevel::Error, line.data(), static_cast<int>(line.size()));
+  });
   if (!game->session) return 2;
   ll::World& world = game->session->World();
   world.Get<ll::Audio>().UseDevice();

@@ -1,5 +1,6 @@
 // Starts the game on the page: the command line from the address's query, the player's data kept
-// in the browser's IndexedDB, sound let out by the first touch, progress and failures shown.
+// in the browser's IndexedDB, sound let out by the first touch, progress and failures shown, the
+// page kept for offline play.
 'use strict';
 
 (function () {
@@ -82,6 +83,16 @@
     events.forEach(function (e) { document.addEventListener(e, resume, true); });
   }
 
+  // The service worker keeps the page's files for the next visit and for play with no network.
+  // It starts once the game runs, so that it takes the files from the browser's cache instead of
+  // downloading them beside the page. Browsers allow one only over https or on this computer.
+  function keepForOffline() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('service-worker.js').catch(function (error) {
+      console.warn('Last Line cannot be kept for offline play: ' + error.message);
+    });
+  }
+
   // The first frame ends the loading; with ?timing the console gets the time it took and, after
   // a warm-up, the mean cost of a frame: the game's own work (stepping, drawing, presenting) and
   // the time until the GPU had drawn the picture.
@@ -90,6 +101,7 @@
   function onFrame(workMs, drawnMs) {
     if (++frames === 1) {
       show('');
+      keepForOffline();
       if (query.has('timing')) console.log('Last Line timing: first frame at ' + Math.round(performance.now()) + ' ms');
     }
     if (!query.has('timing') || frames <= warmUp || frames > warmUp + measured) return;

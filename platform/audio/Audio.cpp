@@ -35,6 +35,7 @@ void Audio::RunPhase(const FrameTime&) {
   // Volumes are plain fields the game may change at any time; a frame's delay is not heard.
   for (auto* source : sources_)
     if (source->IsPlaying()) backEnd_->SetVolume(source->Voice(), source->EffectiveVolume());
+  backEnd_->Update();
 }
 
 void Audio::Remove(AudioSource& source) { std::erase(sources_, &source); }

@@ -29,6 +29,8 @@ class AudioBackEnd {
   virtual VoiceId Play(const PlayRequest& request) = 0;
   virtual void Stop(VoiceId voice) = 0;
   virtual void SetVolume(VoiceId voice, float volume) = 0;
+  /// Once a frame: work the back end spreads over frames.
+  virtual void Update() {}
 };
 
 /// The sound device through SDL_mixer; when it cannot be opened, SDL's dummy driver, with one

@@ -27,6 +27,8 @@ class AudioClip {
   void SetVoices(std::vector<std::vector<SynthTone>> voices);
   /// The samples; a synthesised clip renders them here once (safe from any thread).
   const pcm::Samples& Samples() const;
+  /// The tunes a synthesised clip is made of; empty for a decoded one.
+  const std::vector<std::vector<SynthTone>>& Voices() const { return voices_; }
   std::size_t Frames() const { return frames_; }
   /// Seconds at pitch 1.
   double Length() const { return static_cast<double>(Frames()) / pcm::kRate; }

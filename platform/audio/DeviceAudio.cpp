@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/audio/AudioBackEnd.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Mixer.h"
+#include "platform/audio/Synth.h"
 #include "platform/services/Log.h"
 
 namespace ll {
@@ -17,6 +19,11 @@ namespace ll {
 namespace {
 
 constexpr int kChannels = 32;  // more sounds at once than a busy wave makes
+// A synthesised tune longer than this starts after its first seconds are rendered; a frame
+// renders the next seconds, far faster than they play. The music took a third of a second before
+// the game's first frame in a browser.
+constexpr std::size_t kFramesAtOnce = 4 * pcm::kRate;
+constexpr std::size_t kFramesPerUpdate = 2 * pcm::kRate;
 
 class DeviceAudio : public AudioBackEnd {
  public:
@@ -57,11 +64,31 @@ class DeviceAudio : public AudioBackEnd {
     if (int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, ToMixerVolume(volume));
   }
 
+  // A tune still being rendered stays seconds ahead of where it plays, so the mixer never reads
+  // what is being written.
+  void Update() override {
+    for (auto& [key, sound] : sounds_) {
+      if (!sound.rest) continue;
+      auto done = sound.rest->Done();
+      sound.rest->Next(sound.samples.data() + done * pcm::kChannels, kFramesPerUpdate);
+      if (sound.rest->Done() == sound.rest->Frames()) sound.rest.reset();
+    }
+  }
+
  private:
   struct Prepared {
     pcm::Samples samples;  // owned here, so a playing channel never reads freed content
     Mix_Chunk* chunk = nullptr;
+    std::unique_ptr<SynthStream> rest;  // what of a long tune is still to render, if any
   };
+
+  // A clip's samples at its own pitch; a long synthesised tune only its first seconds for now.
+  static Prepared AtPitchOne(const AudioClip& clip) {
+    if (clip.Voices().empty() || clip.Frames() <= kFramesAtOnce) return {clip.Samples(), nullptr, nullptr};
+    Prepared sound{pcm::Samples(clip.Frames() * pcm::kChannels, 0), nullptr, std::make_unique<SynthStream>(clip.Voices())};
+    sound.rest->Next(sound.samples.data(), kFramesAtOnce);
+    return sound;
+  }
 
   static int ToMixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
@@ -81,7 +108,7 @@ class DeviceAudio : public AudioBackEnd {
     auto key = std::make_pair(&clip, pitch);
     auto it = sounds_.find(key);
     if (it != sounds_.end()) return it->second.chunk;
-    Prepared sound{pitch == 1.f ? clip.Samples() : pcm::Resample(clip.Samples(), pitch)};
+    Prepared sound = pitch == 1.f ? AtPitchOne(clip) : Prepared{pcm::Resample(clip.Samples(), pitch), nullptr, nullptr};
     if (sound.samples.empty()) return nullptr;
     auto& stored = sounds_.emplace(key, std::move(sound)).first->second;
     stored.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(stored.samples.data()),

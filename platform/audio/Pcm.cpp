@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Math.h"
+
 namespace ll::pcm {
 
-std::int16_t FromUnit(float value) {
-  return static_cast<std::int16_t>(std::lround(std::clamp(value, -1.f, 1.f) * 32767.f));
-}
+std::int16_t FromUnit(float value) { return static_cast<std::int16_t>(RoundToInt(std::clamp(value, -1.f, 1.f) * 32767.f)); }
 
 Samples Resample(const Samples& in, float pitch) {
   const std::size_t inFrames = in.size() / kChannels;

@@ -49,14 +49,13 @@ std::size_t FramesOf(const SynthTone& tone) {
   return static_cast<std::size_t>(std::lround(static_cast<double>(tone.duration) * pcm::kRate));
 }
 
-// Writes the tone's frames from `out` on; returns the end of what it wrote.
-std::int16_t* RenderTone(const SynthTone& tone, std::int16_t* out) {
-  const std::size_t frames = FramesOf(tone);
+// Writes the tone's frames [from, to) from `out` on, carrying its wave's phase and noise from the
+// frames before; returns the end of what it wrote. Pieces in order make the tone rendered whole.
+std::int16_t* RenderTone(const SynthTone& tone, std::size_t from, std::size_t to, double& phase, std::uint32_t& noise,
+                         std::int16_t* out) {
   const double start = tone.frequency;
   const double end = tone.endFrequency > 0 ? tone.endFrequency : tone.frequency;
-  std::uint32_t noise = 0x9E3779B9u;
-  double phase = 0;
-  for (std::size_t i = 0; i < frames; ++i) {
+  for (std::size_t i = from; i < to; ++i) {
     double t = static_cast<double>(i) / pcm::kRate;
     float value = WaveAt(tone.wave, phase, noise) * Envelope(tone, t) * tone.volume;
     std::int16_t sample = pcm::FromUnit(value);
@@ -68,6 +67,8 @@ std::int16_t* RenderTone(const SynthTone& tone, std::int16_t* out) {
   }
   return out;
 }
+
+constexpr std::uint32_t kNoiseSeed = 0x9E3779B9u;  // each tone's noise starts here
 
 }  // namespace
 
@@ -92,25 +93,53 @@ std::size_t FramesOf(const std::vector<SynthTone>& tones) {
   return frames;
 }
 
-pcm::Samples Render(const std::vector<SynthTone>& tones) {
-  // The whole tune's room at once: growing tone by tone copied the tune once per tone.
-  pcm::Samples out(FramesOf(tones) * pcm::kChannels);
-  std::int16_t* next = out.data();
-  for (auto& tone : tones) next = RenderTone(tone, next);
+pcm::Samples Render(const std::vector<SynthTone>& tones) { return Mix({tones}); }
+
+pcm::Samples Mix(const std::vector<std::vector<SynthTone>>& voices) {
+  SynthStream stream(voices);
+  pcm::Samples out(stream.Frames() * pcm::kChannels);
+  stream.Next(out.data(), stream.Frames());
   return out;
 }
 
-pcm::Samples Mix(const std::vector<std::vector<SynthTone>>& voices) {
-  std::size_t longest = 0;
-  for (auto& voice : voices) longest = std::max(longest, FramesOf(voice));
-  std::vector<std::int32_t> sum(longest * pcm::kChannels, 0);
-  for (auto& voice : voices) {
-    pcm::Samples rendered = Render(voice);
-    for (std::size_t i = 0; i < rendered.size(); ++i) sum[i] += rendered[i];
+SynthStream::SynthStream(const std::vector<std::vector<SynthTone>>& voices) {
+  for (auto& tones : voices) {
+    voices_.push_back({&tones, 0, 0, 0, kNoiseSeed});
+    frames_ = std::max(frames_, FramesOf(tones));
   }
-  pcm::Samples out(sum.size());
-  for (std::size_t i = 0; i < sum.size(); ++i)
-    out[i] = static_cast<std::int16_t>(std::clamp<std::int32_t>(sum[i], INT16_MIN, INT16_MAX));
+}
+
+std::size_t SynthStream::Next(std::int16_t* out, std::size_t frames) {
+  frames = std::min(frames, frames_ - done_);
+  const std::size_t samples = frames * pcm::kChannels;
+  if (voices_.size() == 1) {
+    // A single voice is its own render, with nothing to add up.
+    std::fill(RenderVoice(voices_[0], frames, out), out + samples, std::int16_t{0});
+  } else {
+    sum_.assign(samples, 0);
+    piece_.resize(samples);
+    for (auto& voice : voices_) {
+      std::size_t rendered = RenderVoice(voice, frames, piece_.data()) - piece_.data();
+      for (std::size_t i = 0; i < rendered; ++i) sum_[i] += piece_[i];
+    }
+    for (std::size_t i = 0; i < samples; ++i)
+      out[i] = static_cast<std::int16_t>(std::clamp<std::int32_t>(sum_[i], INT16_MIN, INT16_MAX));
+  }
+  done_ += frames;
+  return frames;
+}
+
+std::int16_t* SynthStream::RenderVoice(Voice& voice, std::size_t frames, std::int16_t* out) {
+  const auto& tones = *voice.tones;
+  while (frames > 0 && voice.tone < tones.size()) {
+    const SynthTone& tone = tones[voice.tone];
+    const std::size_t length = FramesOf(tone);
+    const std::size_t to = std::min(length, voice.frame + frames);
+    out = RenderTone(tone, voice.frame, to, voice.phase, voice.noise, out);
+    frames -= to - voice.frame;
+    voice.frame = to;
+    if (voice.frame == length) voice = {voice.tones, voice.tone + 1, 0, 0, kNoiseSeed};
+  }
   return out;
 }
 

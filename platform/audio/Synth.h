@@ -1,5 +1,7 @@
 #pragma once
 // Tones rendered to samples at load, so the game has sounds without shipping recordings.
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -46,5 +48,35 @@ pcm::Samples Render(const std::vector<SynthTone>& tones);
 /// Tunes sounding together, each rendered as Render does and added up (clamped); as long as the
 /// longest of them.
 pcm::Samples Mix(const std::vector<std::vector<SynthTone>>& voices);
+
+/// Mix a piece at a time, for a long tune that should start playing before all of it is rendered:
+/// the pieces in order are Mix's samples exactly.
+/// Warning: it reads `voices` as it goes; they must outlive it.
+class SynthStream {
+ public:
+  explicit SynthStream(const std::vector<std::vector<SynthTone>>& voices);
+  /// The whole tune's frames, and those rendered so far.
+  std::size_t Frames() const { return frames_; }
+  std::size_t Done() const { return done_; }
+  /// Renders the next `frames` frames (fewer at the end) into `out`; returns how many it rendered.
+  std::size_t Next(std::int16_t* out, std::size_t frames);
+
+ private:
+  struct Voice {
+    const std::vector<SynthTone>* tones;
+    std::size_t tone;   // the one sounding now
+    std::size_t frame;  // into it
+    double phase;
+    std::uint32_t noise;
+  };
+  // Renders up to `frames` of the voice's next frames into `out` (fewer once it ends); returns the
+  // end of what it wrote.
+  static std::int16_t* RenderVoice(Voice& voice, std::size_t frames, std::int16_t* out);
+
+  std::vector<Voice> voices_;
+  std::size_t frames_ = 0, done_ = 0;
+  std::vector<std::int32_t> sum_;     // a piece's voices added up
+  std::vector<std::int16_t> piece_;  // one voice's part of it
+};
 
 }  // namespace ll

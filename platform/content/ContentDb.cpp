@@ -54,7 +54,9 @@ std::unique_ptr<ContentDb> ContentDb::Load(const std::filesystem::path& root, Co
   // First every asset exists, so that any file may refer to any other; then each is read.
   std::vector<ParsedFile> parsed;
   for (auto& path : JsonFilesUnder(root)) {
-    auto relative = std::filesystem::relative(path, root);
+    // The walk spells each path as the root followed by the names below it, so the file's place
+    // is a matter of the strings: std::filesystem::relative would resolve links, part by part.
+    auto relative = path.lexically_relative(root);
     std::string file = relative.generic_string();
     std::string id = relative.replace_extension().generic_string();
     auto read = ReadContentJson(path);

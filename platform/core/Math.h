@@ -61,4 +61,12 @@ struct Color {
 
 inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
+/// std::lround(v) for a float within int's range, as a plain cast: a float and a half add up
+/// exactly in a double, so truncating rounds halves away from zero as lround does. A browser runs
+/// lround as a library call, which was most of the cost of drawing sprites and synthesising tunes.
+inline int RoundToInt(float v) {
+  const double d = v;
+  return static_cast<int>(d + (d < 0 ? -0.5 : 0.5));
+}
+
 }  // namespace ll

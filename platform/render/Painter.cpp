@@ -17,7 +17,7 @@ namespace {
 constexpr int kLargestTexture = 4096;
 constexpr float kPi = std::numbers::pi_v<float>;
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+Uint8 Byte(float v) { return static_cast<Uint8>(RoundToInt(std::clamp(v, 0.f, 1.f) * 255)); }
 
 // Canvas rectangles snap to whole pixels, so that a texture made at that size is copied 1:1.
 SDL_Rect ToPixels(const Rect& r) {

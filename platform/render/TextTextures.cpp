@@ -13,7 +13,7 @@ namespace {
 constexpr std::int64_t kKeepFrames = 120;
 constexpr int kLargestFont = 400;
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(RoundToInt(std::clamp(v, 0.f, 1.f) * 255)); }
 
 std::uint32_t PackRgb(const Color& c) { return Byte(c.r) << 16 | Byte(c.g) << 8 | Byte(c.b); }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Math.h"
+
 namespace ll {
 
 namespace {
@@ -42,8 +44,8 @@ Bitmap ScaleBitmap(const Bitmap& from, int width, int height) {
         for (int c = 0; c < 3; ++c) rgb[c] += a * corner[k][c];
       }
       std::uint8_t* p = out.Pixel(x, y);
-      for (int c = 0; c < 3; ++c) p[c] = alpha > 0 ? static_cast<std::uint8_t>(std::lround(rgb[c] / alpha)) : 0;
-      p[3] = static_cast<std::uint8_t>(std::lround(alpha));
+      for (int c = 0; c < 3; ++c) p[c] = alpha > 0 ? static_cast<std::uint8_t>(RoundToInt(rgb[c] / alpha)) : 0;
+      p[3] = static_cast<std::uint8_t>(RoundToInt(alpha));
     }
   }
   return out;

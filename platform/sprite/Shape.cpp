@@ -57,7 +57,30 @@ float Distance(const ShapeDescription& shape, Vec2 p) {
 // How much of a pixel whose centre lies `distance` pixels outside an edge is covered.
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.f, 1.f); }
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(RoundToInt(std::clamp(v, 0.f, 1.f) * 255)); }
+
+// The pixel at `d` pixels from the edge (negative inside).
+void Shade(const ShapeDescription& shape, float d, float toPixels, std::uint8_t* out) {
+  float inner = shape.outline.width > 0 ? Coverage(d + shape.outline.width * toPixels) : 1.f;
+  const Color& fill = shape.color;
+  const Color& line = shape.outline.color;
+  Color c{line.r + (fill.r - line.r) * inner, line.g + (fill.g - line.g) * inner, line.b + (fill.b - line.b) * inner,
+          line.a + (fill.a - line.a) * inner};
+  out[0] = Byte(c.r);
+  out[1] = Byte(c.g);
+  out[2] = Byte(c.b);
+  out[3] = Byte(c.a * Coverage(d));
+}
+
+// Whether a point of a box (rounded or not) lies `depth` or more inside it, by its sides alone:
+// false in the rounded corners, which then take the distance itself.
+bool DeepInBox(const ShapeDescription& shape, Vec2 p, float depth) {
+  Vec2 half = shape.size * 0.5f;
+  float corner = shape.kind == ShapeKind::roundedRect ? shape.cornerRadius : 0.f;
+  float x = std::abs(p.x), y = std::abs(p.y);
+  if (x > half.x - depth || y > half.y - depth) return false;
+  return x <= half.x - corner || y <= half.y - corner;
+}
 
 }  // namespace
 
@@ -65,20 +88,19 @@ Bitmap RasteriseShape(const ShapeDescription& shape, int width, int height) {
   Bitmap bitmap(width, height);
   float sx = width / shape.size.x, sy = height / shape.size.y;
   float toPixels = std::min(sx, sy);
+  // Inside a box, past its edge and outline, every pixel is the same: shaded once and copied. A
+  // pixel's margin more than the edge's fade keeps rounding from ever telling them apart, and the
+  // panels are most of the pixels drawn at the first frame.
+  const bool box = shape.kind == ShapeKind::rect || shape.kind == ShapeKind::roundedRect;
+  const float depth = (1.5f + std::max(shape.outline.width * toPixels, 0.f)) / toPixels;
+  std::uint8_t inside[4];
+  Shade(shape, -1e30f, toPixels, inside);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       Vec2 p{(x + 0.5f) / sx - shape.size.x * 0.5f, (y + 0.5f) / sy - shape.size.y * 0.5f};
-      float d = Distance(shape, p) * toPixels;
-      float inner = shape.outline.width > 0 ? Coverage(d + shape.outline.width * toPixels) : 1.f;
-      const Color& fill = shape.color;
-      const Color& line = shape.outline.color;
-      Color c{line.r + (fill.r - line.r) * inner, line.g + (fill.g - line.g) * inner, line.b + (fill.b - line.b) * inner,
-              line.a + (fill.a - line.a) * inner};
       std::uint8_t* out = bitmap.Pixel(x, y);
-      out[0] = Byte(c.r);
-      out[1] = Byte(c.g);
-      out[2] = Byte(c.b);
-      out[3] = Byte(c.a * Coverage(d));
+      if (box && DeepInBox(shape, p, depth)) std::copy_n(inside, 4, out);
+      else Shade(shape, Distance(shape, p) * toPixels, toPixels, out);
     }
   }
   return bitmap;

@@ -1,7 +1,9 @@
 // Synth tones rendered at load: their length, pitch, envelope and sweep, and pitched copies of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/audio/Synth.h"
 
@@ -100,6 +102,31 @@ TEST(Synth, VoicesSoundTogetherAsLongAsTheLongestAndAddUpWithoutWrapping) {
   auto alone = ll::Render({loud});
   for (std::size_t i = 0; i < alone.size(); ++i)
     ASSERT_EQ(clipped[i], alone[i] > 0 ? INT16_MAX : alone[i] < 0 ? INT16_MIN : 0) << i;
+}
+
+TEST(Synth, ATuneRenderedPieceByPieceIsTheTuneRenderedWhole) {
+  // Voices of different lengths, a sweep and noise, whose state runs on across the pieces.
+  auto sweep = Tone(ll::Wave::sine, 300, 0.3f);
+  sweep.endFrequency = 900;
+  sweep.attack = 0.05f;
+  sweep.release = 0.1f;
+  const std::vector<std::vector<ll::SynthTone>> voices = {
+      {sweep, Tone(ll::Wave::noise, 0, 0.2f), Tone(ll::Wave::triangle, 523, 0.25f)},
+      {Tone(ll::Wave::saw, 110, 0.45f), Tone(ll::Wave::square, 220, 0.1f)},
+      {Tone(ll::Wave::noise, 0, 0.05f)},
+  };
+  const auto whole = ll::Mix(voices);
+  for (std::size_t piece : {std::size_t{1}, std::size_t{997}, std::size_t{kRate / 10}, std::size_t{kRate}}) {
+    ll::SynthStream stream(voices);
+    ASSERT_EQ(stream.Frames() * kChannels, whole.size());
+    ll::pcm::Samples pieces(whole.size(), 1234);
+    while (stream.Done() < stream.Frames()) {
+      std::size_t before = stream.Done();
+      ASSERT_EQ(stream.Next(pieces.data() + before * kChannels, piece), std::min(piece, stream.Frames() - before));
+    }
+    EXPECT_EQ(stream.Next(pieces.data(), piece), 0u) << "nothing after the end";
+    EXPECT_TRUE(pieces == whole) << "in pieces of " << piece << " frames";
+  }
 }
 
 TEST(Resample, APitchChangesLengthAndFrequencyTogether) {

@@ -1,0 +1,15 @@
+# cmake -DPAGE=DIR -DKEPT=FILE,... -DTEMPLATE=FILE -P WebServiceWorker.cmake: writes DIR/service-worker.js
+# from the template, its @VERSION@ a digest of the files it keeps and @FILES@ their names.
+string(REPLACE "," ";" KEPT "${KEPT}")
+set(digests "")
+set(names "")
+foreach(file ${KEPT})
+  file(SHA256 "${PAGE}/${file}" digest)
+  string(APPEND digests "${file} ${digest}\n")
+  string(APPEND names "'${file}', ")
+endforeach()
+string(SHA256 version "${digests}")
+string(SUBSTRING "${version}" 0 16 version)
+string(REGEX REPLACE ", $" "" FILES "${names}")
+set(VERSION "${version}")
+configure_file("${TEMPLATE}" "${PAGE}/service-worker.js" @ONLY)
