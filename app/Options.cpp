@@ -40,6 +40,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
   app.add_option("--data-dir", dataDir, "folder of the key-value store and the analytics outbox")->capture_default_str();
   app.add_flag("--trace", options.trace, "print one JSON line per observable event to stdout");
   app.add_flag("--skip-tutorial", options.skipTutorial, "start as if the tutorial had been shown already");
+  app.add_flag("--watch", options.watch,
+               "reload the content when a file under it changes and restart the stage on it (window and headless)");
   std::string script, screenshot, window;
   app.add_option("--script", script, "feed input from this file: lines `AT_SECONDS COMMAND`")->check(CLI::ExistingFile);
   app.add_option("--screenshot", screenshot, "with --headless: write the last frame to this PNG");
@@ -47,6 +49,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
   common(app);
   CLI::App* check = app.add_subcommand("check", "validate the content and print every error");
   common(*check);
+  std::string schemaOut = options.schemaOut.string();
+  CLI::App* schema = app.add_subcommand("schema", "write the JSON Schema of every content file kind");
+  schema->add_option("--out", schemaOut, "folder to write them to")->capture_default_str();
   SimWords simWords;
   CLI::App* sim = AddSimCommand(app, options.sim, simWords, options.dt);
   common(*sim);
@@ -64,6 +69,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
   options.dataDir = dataDir;
   options.script = script;
   options.screenshot = screenshot;
+  options.schemaOut = schemaOut;
   if (!window.empty()) {
     int w = 0, h = 0;
     char x = 0, extra = 0;
@@ -75,6 +81,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
     options.windowHeight = h;
   }
   if (check->parsed()) options.mode = Options::Mode::Check;
+  else if (schema->parsed()) options.mode = Options::Mode::Schema;
   else if (sim->parsed()) options.mode = Options::Mode::Sim;
   else if (headless) options.mode = Options::Mode::Headless;
   if (std::string wrong = ReadSimWords(simWords, options.sim); !wrong.empty()) {
@@ -83,6 +90,10 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
   }
   if (!options.screenshot.empty() && options.mode != Options::Mode::Headless) {
     std::cerr << "lastline: --screenshot needs --headless\n\n" << app.help();
+    return 2;
+  }
+  if (options.watch && options.mode != Options::Mode::Headless && options.mode != Options::Mode::Window) {
+    std::cerr << "lastline: --watch is for the window and --headless\n\n" << app.help();
     return 2;
   }
   if (options.mode == Options::Mode::Headless && !options.seconds) {

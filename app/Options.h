@@ -10,7 +10,7 @@ namespace lastline {
 
 /// Everything the command line can set.
 struct Options {
-  enum class Mode { Window, Headless, Check, Sim } mode = Mode::Window;
+  enum class Mode { Window, Headless, Check, Schema, Sim } mode = Mode::Window;
   std::optional<double> seconds;  // unset: until the window closes (headless needs it)
   double dt = 1.0 / 60.0;
   std::uint64_t seed = 1;
@@ -19,6 +19,8 @@ struct Options {
   std::filesystem::path dataDir;
   bool trace = false;
   bool skipTutorial = false;  // the progress record's tutorial flag set before the first frame
+  bool watch = false;         // reload the content when a file under it changes
+  std::filesystem::path schemaOut = "schemas";  // where `lastline schema` writes
   std::filesystem::path script;      // empty: no script
   std::filesystem::path screenshot;  // headless only; empty: none
   int windowWidth = 540;

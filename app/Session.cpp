@@ -5,6 +5,7 @@
 #include "Scripts/GameTypes.h"
 #include "Scripts/Struct/RunnerData.h"
 #include "app/BoardCommands.h"
+#include "app/ContentWatch.h"
 #include "app/Screenshot.h"
 #include "app/WindowFrontEnd.h"
 #include "platform/audio/Audio.h"
@@ -15,12 +16,21 @@
 
 namespace lastline {
 
-std::unique_ptr<ll::ContentDb> LoadContent(const std::filesystem::path& root, ll::ContentErrors& errors,
-                                           ll::LoadOptions options) {
+ll::TypeRegistry& RegisterAllTypes() {
   auto& registry = ll::TypeRegistry::Global();
   ll::RegisterPlatformTypes(registry);
   RegisterGameTypes(registry);
-  auto db = ll::ContentDb::Load(root, errors, registry, options);
+  return registry;
+}
+
+ll::LoadOptions LoadOptionsFor(const Options& options) {
+  // A headless run without a screenshot draws nothing: its pictures need never be decoded.
+  return {.picturesWhenDrawn = options.mode == Options::Mode::Headless && options.screenshot.empty()};
+}
+
+std::unique_ptr<ll::ContentDb> LoadContent(const std::filesystem::path& root, ll::ContentErrors& errors,
+                                           ll::LoadOptions options) {
+  auto db = ll::ContentDb::Load(root, errors, RegisterAllTypes(), options);
   if (std::filesystem::is_directory(root)) ll::FirstScene(*db, errors);
   return db;
 }
@@ -35,23 +45,24 @@ bool ReplaceContentFile(ll::ContentDb& db, std::string_view file, const std::str
 namespace {
 
 // Every progress record, not only the first scene's: a scene loaded later reads the same copies.
-void StartAtStage(ll::World& world, const ll::ContentDb& content, int stage) {
+template <class Change>
+void ChangeProgress(ll::World& world, const ll::ContentDb& content, Change change) {
   for (const ll::AssetEntry* entry : content.AllOf<RunnerData>())
-    world.LiveCopy(*static_cast<const RunnerData*>(entry->value.get())).SelectStage = stage;
+    change(world.LiveCopy(*static_cast<const RunnerData*>(entry->value.get())));
 }
 
-void MarkTutorialShown(ll::World& world, const ll::ContentDb& content) {
-  for (const ll::AssetEntry* entry : content.AllOf<RunnerData>())
-    world.LiveCopy(*static_cast<const RunnerData*>(entry->value.get())).ShowTutorial = true;
+// The first progress record's live state, when the content has one.
+std::optional<RunnerData> CurrentProgress(ll::World& world, const ll::ContentDb& content) {
+  auto records = content.AllOf<RunnerData>();
+  if (records.empty()) return std::nullopt;
+  return world.LiveCopy(*static_cast<const RunnerData*>(records.front()->value.get()));
 }
 
 }  // namespace
 
 std::unique_ptr<Session> Session::Open(const Options& options, std::ostream& err, std::ostream& traceOut) {
   ll::ContentErrors errors;
-  // A headless run without a screenshot draws nothing: its pictures need never be decoded.
-  const bool drawsNothing = options.mode == Options::Mode::Headless && options.screenshot.empty();
-  std::shared_ptr<ll::ContentDb> content = LoadContent(options.content, errors, {.picturesWhenDrawn = drawsNothing});
+  std::shared_ptr<ll::ContentDb> content = LoadContent(options.content, errors, LoadOptionsFor(options));
   for (auto& e : errors.All()) err << e.ToString() << '\n';
   if (errors.HasErrors()) return nullptr;
   return Open(std::move(content), options, err, traceOut);
@@ -78,11 +89,31 @@ std::unique_ptr<Session> Session::Open(std::shared_ptr<const ll::ContentDb> cont
                             ? std::make_unique<ll::AnalyticsOutbox>()
                             : std::make_unique<ll::AnalyticsOutbox>(options.dataDir / "analytics.jsonl", world.GetLog());
   world.SetAnalytics(session->analytics_.get());
-  if (options.stage) StartAtStage(world, *session->content_, *options.stage);
-  if (options.skipTutorial) MarkTutorialShown(world, *session->content_);
+  if (options.stage) ChangeProgress(world, *session->content_, [&](RunnerData& p) { p.SelectStage = *options.stage; });
+  if (options.skipTutorial) ChangeProgress(world, *session->content_, [](RunnerData& p) { p.ShowTutorial = true; });
   ll::ContentErrors errors;  // none: the content loaded cleanly
   world.InstantiateScene(ll::FirstScene(*session->content_, errors)->id);
+  if (options.watch) session->watch_ = std::make_unique<ContentWatch>(*session, options);
   return session;
+}
+
+Session::Session() = default;
+Session::~Session() = default;
+
+void Session::ReplaceContent(std::shared_ptr<const ll::ContentDb> content) {
+  ll::World& world = *world_;
+  const std::optional<RunnerData> progress = CurrentProgress(world, *content_);
+  std::string scene = world.CurrentScene();
+  world.ReplaceContent(content.get());
+  content_ = std::move(content);  // the old content goes only now: nothing refers to it any more
+  if (progress)
+    ChangeProgress(world, *content_, [&](RunnerData& p) {
+      p.SelectStage = progress->SelectStage;
+      p.ShowTutorial = progress->ShowTutorial;
+    });
+  ll::ContentErrors errors;  // none: the content loaded cleanly
+  if (scene.empty() || !content_->FindScene(scene)) scene = ll::FirstScene(*content_, errors)->id;
+  world.InstantiateScene(scene);
 }
 
 ScriptDriver& Session::Script() {
@@ -94,6 +125,7 @@ ScriptDriver& Session::Script() {
 }
 
 void Session::BeforeFrame() {
+  if (watch_) watch_->Poll();
   if (script_) script_->Feed(*world_);
 }
 

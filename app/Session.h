@@ -5,12 +5,19 @@
 #include "app/Options.h"
 #include "app/ScriptDriver.h"
 #include "platform/content/ContentDb.h"
+#include "platform/content/TypeRegistry.h"
 #include "platform/core/World.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/KeyValueStore.h"
 
 namespace lastline {
 
+class ContentWatch;
+
+/// Makes every engine and game type known to the global registry.
+ll::TypeRegistry& RegisterAllTypes();
+/// How a run in that mode loads its content.
+ll::LoadOptions LoadOptionsFor(const Options& options);
 /// Loads the content with every engine and game type known; problems go to `errors`.
 std::unique_ptr<ll::ContentDb> LoadContent(const std::filesystem::path& root, ll::ContentErrors& errors,
                                            ll::LoadOptions options = {});
@@ -32,6 +39,7 @@ class Session {
                                        std::ostream& err, std::ostream& traceOut,
                                        ll::LogSink logSink = ll::WriteToStderr);
 
+  ~Session();
   ll::World& World() { return *world_; }
   /// The script driver that feeds this session's input (empty unless --script gave one).
   ScriptDriver& Script();
@@ -39,14 +47,19 @@ class Session {
   void BeforeFrame();
   /// Steps the world at a fixed delta until `seconds` of unscaled time have passed.
   void RunFor(double seconds, double dt);
+  /// Plays `content` (loaded without errors) from now on: the scene that was playing starts
+  /// again on it, at the stage the progress record names, its tutorial flag as it stood.
+  /// Warning: between frames only.
+  void ReplaceContent(std::shared_ptr<const ll::ContentDb> content);
 
  private:
-  Session() = default;
+  Session();
   std::shared_ptr<const ll::ContentDb> content_;
   std::unique_ptr<ll::KeyValueStore> store_;
   std::unique_ptr<ll::AnalyticsOutbox> analytics_;
   std::unique_ptr<ll::World> world_;
   std::unique_ptr<ScriptDriver> script_;
+  std::unique_ptr<ContentWatch> watch_;  // --watch only
 };
 
 /// The window: plays until it closes (or --seconds), with the sound device.

@@ -11,7 +11,7 @@ struct ActionData {
 
   static void Describe(ll::Fields<ActionData>& f) {
     LL_FIELD(f, ActionName);
-    LL_FIELD(f, duration);
+    LL_FIELD(f, duration).About("seconds the action charges, its marks shown, before its attack begins");
     LL_FIELD(f, skillAttackData).Required();
   }
 };

@@ -4,14 +4,14 @@
 /// Health of a combatant: units, the player's field and bosses.
 struct HpData {
   float MaxHp = 0;
-  float DeadDelay = 0;  // seconds between death and removal of the body
+  float DeadDelay = 0;
   EffectType HurtEffectType = EffectType::None;
   EffectType DeadEffectType = EffectType::None;
 
   static void Describe(ll::Fields<HpData>& f) {
     LL_FIELD(f, MaxHp).Above(0);  // health fractions divide by it
-    LL_FIELD(f, DeadDelay);
-    LL_FIELD(f, HurtEffectType);
-    LL_FIELD(f, DeadEffectType);
+    LL_FIELD(f, DeadDelay).About("seconds between death and the removal of the body");
+    LL_FIELD(f, HurtEffectType).About("the effect shown at each hit");
+    LL_FIELD(f, DeadEffectType).About("the effect shown at death");
   }
 };

@@ -7,6 +7,6 @@ struct MoveData {
   float Speed = 0;
 
   static void Describe(ll::Fields<MoveData>& f) {
-    LL_FIELD(f, Speed);
+    LL_FIELD(f, Speed).About("world units a second");
   }
 };

@@ -10,7 +10,7 @@ struct PhaseData {
   std::vector<ActionData> ActionDatas;
 
   static void Describe(ll::Fields<PhaseData>& f) {
-    LL_FIELD(f, HpPercentToNext);
+    LL_FIELD(f, HpPercentToNext).About("the fraction of MaxHp at which the next phase starts");
     LL_FIELD(f, ActionDatas).NotEmpty();
   }
 };

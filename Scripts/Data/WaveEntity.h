@@ -9,6 +9,6 @@ struct WaveEntity {
 
   static void Describe(ll::Fields<WaveEntity>& f) {
     LL_FIELD(f, bossData).Required();
-    LL_FIELD(f, spawnCount);
+    LL_FIELD(f, spawnCount).About("how many of the boss the wave sends");
   }
 };

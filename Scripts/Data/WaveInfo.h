@@ -9,7 +9,7 @@ struct WaveInfo {
   std::vector<WaveEntity> waveEntity;
 
   static void Describe(ll::Fields<WaveInfo>& f) {
-    LL_FIELD(f, delayTime);
-    LL_FIELD(f, waveEntity);
+    LL_FIELD(f, delayTime).About("seconds after the stage starts when the wave is sent");
+    LL_FIELD(f, waveEntity).About("the bosses the wave sends");
   }
 };

@@ -151,7 +151,8 @@ void ReadAnimation(void* asset, const nlohmann::json& file, LoadContext& ctx) {
 void RegisterAnimationKind(TypeRegistry& registry) {
   registry.AddKind({"Animation", typeid(AnimationController),
                     [] { return std::static_pointer_cast<void>(std::make_shared<AnimationController>()); },
-                    ReadAnimation, ClearOf<AnimationController>()});
+                    ReadAnimation, ClearOf<AnimationController>(),
+                    [](SchemaWriter& w) { return w.Object(TypeOf<AnimationController>()); }});
 }
 
 }  // namespace ll

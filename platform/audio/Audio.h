@@ -35,6 +35,8 @@ class Audio : public FrameSystem {
 
   /// Keeps every playing voice at its source's effective volume.
   void RunPhase(const FrameTime&) override;
+  /// Group volumes are kept by group: the next content's groups start at their authored volumes.
+  void ReplaceContent(const ContentDb*, const ContentDb&) override { groupVolumes_.clear(); }
 
   // Used by AudioSource.
   AudioBackEnd& BackEnd() { return *backEnd_; }

@@ -116,6 +116,21 @@ void ReadVoices(AudioClip& clip, const nlohmann::json& value, LoadContext& ctx) 
 
 }  // namespace
 
+Schema AudioClipSchema(SchemaWriter& w) {
+  Schema tone = w.Ref(TypeOf<SynthTone>());
+  Schema tune = {{"anyOf", {tone, {{"type", "array"}, {"items", tone}, {"minItems", 1}, {"maxItems", limits::kMaxTones}}}},
+                 {"description", "a tone, or tones one after another"}};
+  Schema properties = {
+      {"file", {{"type", "string"}, {"description", "a .wav or .ogg file, relative to the content folder"}}},
+      {"synth", tune},
+      {"voices",
+       {{"type", "array"}, {"items", tune}, {"minItems", 1}, {"maxItems", limits::kMaxVoices},
+        {"description", "tunes sounding together"}}}};
+  Schema oneOf = Schema::array();
+  for (const char* key : {"file", "synth", "voices"}) oneOf.push_back({{"required", {key}}});
+  return {{"type", "object"}, {"properties", properties}, {"oneOf", oneOf}, {"additionalProperties", false}};
+}
+
 void ReadAudioClip(AudioClip& clip, const nlohmann::json& file, LoadContext& ctx) {
   clip.id = std::filesystem::path(ctx.file).replace_extension().generic_string();
   for (auto& [key, value] : file.items()) {

@@ -19,18 +19,21 @@ void ReadAudioGroup(AudioGroup& group, const nlohmann::json& file, LoadContext& 
 }
 
 template <class T>
-AssetKind KindOf(std::string name, void (*read)(T&, const nlohmann::json&, LoadContext&)) {
+AssetKind KindOf(std::string name, void (*read)(T&, const nlohmann::json&, LoadContext&),
+                 Schema (*schema)(SchemaWriter&)) {
   return {std::move(name), typeid(T), [] { return std::static_pointer_cast<void>(std::make_shared<T>()); },
           [read](void* asset, const nlohmann::json& file, LoadContext& ctx) { read(*static_cast<T*>(asset), file, ctx); },
-          ClearOf<T>()};
+          ClearOf<T>(), schema};
 }
+
+Schema AudioGroupSchema(SchemaWriter& w) { return w.Object(TypeOf<AudioGroup>()); }
 
 }  // namespace
 
 void RegisterAudioTypes(TypeRegistry& registry) {
   if (registry.FindKind("AudioClip")) return;
-  registry.AddKind(KindOf<AudioClip>("AudioClip", ReadAudioClip));
-  registry.AddKind(KindOf<AudioGroup>("AudioGroup", ReadAudioGroup));
+  registry.AddKind(KindOf<AudioClip>("AudioClip", ReadAudioClip, AudioClipSchema));
+  registry.AddKind(KindOf<AudioGroup>("AudioGroup", ReadAudioGroup, AudioGroupSchema));
   registry.AddComponent<AudioSource>();
 }
 

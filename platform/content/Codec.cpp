@@ -102,6 +102,14 @@ void CheckCarryingNone(const ObjectTree* tree, const std::function<bool(const Ty
     ctx.Error("the template \"" + tree->id + "\" carries a " + std::string(typeName) + ", which has no place here");
 }
 
+Schema FloatsSchema(std::size_t min, std::size_t max) {
+  const double largest = std::numeric_limits<float>::max();
+  return {{"type", "array"},
+          {"items", {{"type", "number"}, {"minimum", -largest}, {"maximum", largest}}},
+          {"minItems", min},
+          {"maxItems", max}};
+}
+
 bool ReadFloats(const nlohmann::json& j, float* out, std::size_t min, std::size_t max, LoadContext& ctx) {
   if (!j.is_array() || j.size() < min || j.size() > max) {
     ctx.Error("expected a list of " + std::to_string(min) + (min == max ? "" : " to " + std::to_string(max)) +

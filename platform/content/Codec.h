@@ -13,6 +13,7 @@
 #include "platform/content/EnumTable.h"
 #include "platform/content/LoadContext.h"
 #include "platform/content/Numbers.h"
+#include "platform/content/SchemaWriter.h"
 #include "platform/content/TypeInfo.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -56,6 +57,7 @@ struct Codec<bool> {
     if (j.is_boolean()) out = j.get<bool>();
     else ctx.Error("expected true or false, got " + detail::Kind(j));
   }
+  static Schema Write(SchemaWriter&) { return {{"type", "boolean"}}; }
 };
 
 template <class T>
@@ -65,12 +67,19 @@ struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, boo
     if (auto v = detail::IntegerIn(j, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), ctx))
       out = static_cast<T>(*v);
   }
+  static Schema Write(SchemaWriter&) {
+    return {{"type", "integer"}, {"minimum", std::numeric_limits<T>::min()}, {"maximum", std::numeric_limits<T>::max()}};
+  }
 };
 
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static void Read(const nlohmann::json& j, T& out, LoadContext& ctx) {
     if (auto v = detail::NumberUpTo(j, std::numeric_limits<T>::max(), ctx)) out = static_cast<T>(*v);
+  }
+  static Schema Write(SchemaWriter&) {
+    const double largest = std::numeric_limits<T>::max();
+    return {{"type", "number"}, {"minimum", -largest}, {"maximum", largest}};
   }
 };
 
@@ -80,6 +89,7 @@ struct Codec<std::string> {
     if (j.is_string()) out = j.get<std::string>();
     else ctx.Error("expected a string, got " + detail::Kind(j));
   }
+  static Schema Write(SchemaWriter&) { return {{"type", "string"}}; }
 };
 
 template <class E>
@@ -104,24 +114,40 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     }
     ctx.Error("expected a " + detail::Demangle(typeid(E)) + " name or number, got " + detail::Kind(j));
   }
+  /// Names first, so that an editor offers them; any integer is also a value.
+  static Schema Write(SchemaWriter&) {
+    Schema number = {{"type", "integer"}, {"minimum", INT_MIN}, {"maximum", INT_MAX}};
+    if constexpr (NamedEnum<E>) {
+      Schema names = Schema::array();
+      for (auto& [name, value] : EnumEntries(E{})) names.push_back(name);
+      return {{"anyOf", {{{"enum", names}}, number}}, {"description", "one of the " + detail::Demangle(typeid(E)) + " names"}};
+    } else {
+      return number;
+    }
+  }
 };
 
 namespace detail {
 /// Reads an array of 2..max numbers; missing trailing components keep `out`'s defaults.
 bool ReadFloats(const nlohmann::json& j, float* out, std::size_t min, std::size_t max, LoadContext& ctx);
+/// The schema of what ReadFloats takes.
+Schema FloatsSchema(std::size_t min, std::size_t max);
 }  // namespace detail
 
 template <>
 struct Codec<Vec2> {
   static void Read(const nlohmann::json& j, Vec2& out, LoadContext& ctx) { detail::ReadFloats(j, &out.x, 2, 2, ctx); }
+  static Schema Write(SchemaWriter&) { return detail::FloatsSchema(2, 2); }
 };
 template <>
 struct Codec<Vec3> {
   static void Read(const nlohmann::json& j, Vec3& out, LoadContext& ctx) { detail::ReadFloats(j, &out.x, 2, 3, ctx); }
+  static Schema Write(SchemaWriter&) { return detail::FloatsSchema(2, 3); }
 };
 template <>
 struct Codec<Color> {
   static void Read(const nlohmann::json& j, Color& out, LoadContext& ctx) { detail::ReadFloats(j, &out.r, 3, 4, ctx); }
+  static Schema Write(SchemaWriter&) { return detail::FloatsSchema(3, 4); }
 };
 
 template <class T>
@@ -134,6 +160,7 @@ struct Codec<std::vector<T>> {
       Codec<T>::Read(j[i], out[i], ctx);
     }
   }
+  static Schema Write(SchemaWriter& w) { return {{"type", "array"}, {"items", Codec<T>::Write(w)}}; }
 };
 
 /// A part that may be left out: missing or null is none, anything else is read as the part.
@@ -146,6 +173,7 @@ struct Codec<std::optional<T>> {
     }
     Codec<T>::Read(j, out.emplace(), ctx);
   }
+  static Schema Write(SchemaWriter& w) { return {{"anyOf", {Codec<T>::Write(w), {{"type", "null"}}}}}; }
 };
 
 /// A nested record (a plain struct with Describe), authored as an object.
@@ -155,6 +183,7 @@ struct Codec<T> {
     if (!j.is_object()) return ctx.Error("expected an object, got " + detail::Kind(j));
     ReadFields(TypeOf<T>(), &out, j, ctx);
   }
+  static Schema Write(SchemaWriter& w) { return w.Ref(TypeOf<T>()); }
 };
 
 /// A reference to an asset (record, template, sprite, ...) by its id; null leaves it unset.
@@ -168,6 +197,7 @@ struct Codec<T*> {
     if (!j.is_string()) return ctx.Error("expected an asset id, got " + detail::Kind(j));
     out = static_cast<T*>(detail::FindAsset(ctx, j.get<std::string>(), typeid(T), detail::Demangle(typeid(T))));
   }
+  static Schema Write(SchemaWriter& w) { return w.AssetId(typeid(T)); }
 };
 
 /// A reference to an object or component of the same file, as "#id"; null leaves it unset.
@@ -188,6 +218,10 @@ struct Codec<Ref<T>> {
     if (!object) return;
     if constexpr (std::is_same_v<T, GameObject>) out = Ref<T>(object);
     else out = Ref<T>(object->GetComponent<T>());
+  }
+  static Schema Write(SchemaWriter&) {
+    if constexpr (std::is_same_v<T, GameObject>) return SchemaWriter::ObjectId("");
+    else return SchemaWriter::ObjectId(detail::Demangle(typeid(T)));
   }
 };
 
@@ -212,16 +246,25 @@ class FieldRules {
     return *this;
   }
   FieldRules& Above(double bound) {
+    field_.keywords["exclusiveMinimum"] = bound;
     return Bound([bound](double v) { return v > bound; }, "above", bound);
   }
   FieldRules& AtLeast(double bound) {
+    field_.keywords["minimum"] = bound;
     return Bound([bound](double v) { return v >= bound; }, "at least", bound);
   }
   FieldRules& AtMost(double bound) {
+    field_.keywords["maximum"] = bound;
     return Bound([bound](double v) { return v <= bound; }, "at most", bound);
+  }
+  /// What the field means, for the schema an editor shows on hovering it.
+  FieldRules& About(std::string text) {
+    field_.about = std::move(text);
+    return *this;
   }
   /// A list with at least one entry.
   FieldRules& NotEmpty() {
+    field_.keywords[std::is_same_v<V, std::string> ? "minLength" : "minItems"] = 1;
     AddRule([member = member_](const void* owner) -> FieldInfo::Check {
       bool empty = (static_cast<const T*>(owner)->*member).empty();
       return [empty](LoadContext& ctx) {
@@ -232,6 +275,7 @@ class FieldRules {
   }
   /// A list of references with none of them left unset.
   FieldRules& EachSet() {
+    field_.eachSet = true;
     AddRule([member = member_](const void* owner) -> FieldInfo::Check {
       std::vector<std::size_t> unset;
       const V& list = static_cast<const T*>(owner)->*member;
@@ -249,6 +293,7 @@ class FieldRules {
   /// A nested record that nothing reads: the rules of its own fields are not applied to it (it is
   /// still read whole: unknown keys, values that do not fit and left-out required fields are errors).
   FieldRules& Unchecked() {
+    field_.unchecked = true;
     field_.read = [read = std::move(field_.read)](void* target, const nlohmann::json& value, LoadContext& ctx) {
       auto* deferred = std::exchange(ctx.deferred, nullptr);
       read(target, value, ctx);
@@ -259,12 +304,14 @@ class FieldRules {
   /// A template (or a list of them) whose root carries a C.
   template <class C>
   FieldRules& Carrying() {
+    field_.carrying = detail::Demangle(typeid(C));
     return TemplateRule<C>(detail::CheckCarrying);
   }
   /// A template (or a list of them) none of whose objects carries a C: what the code makes of it
   /// has no place for one (a combatant in an interface image, say).
   template <class C>
   FieldRules& CarryingNone() {
+    field_.carryingNone = detail::Demangle(typeid(C));
     return TemplateRule<C>(detail::CheckCarryingNone);
   }
 
@@ -329,6 +376,7 @@ class Fields {
     field.read = [member](void* target, const nlohmann::json& value, LoadContext& ctx) {
       Codec<V>::Read(value, static_cast<T*>(target)->*member, ctx);
     };
+    field.schema = [](SchemaWriter& w) { return Codec<V>::Write(w); };
     return FieldRules<T, V>(field, member);
   }
   /// Declares a public operation that content may call by name.

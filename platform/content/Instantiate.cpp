@@ -83,6 +83,7 @@ bool World::InstantiateScene(std::string_view name) {
     log_.Error("no scene named \"" + std::string(name) + "\"");
     return false;
   }
+  currentScene_ = tree->id;
   BuildTree(*this, *tree, nullptr, nullptr, false);
   return true;
 }

@@ -107,6 +107,50 @@ void CheckFields(const nlohmann::json& treeJson, TreeNode& node, LoadContext& ct
   for (auto& child : node.children) CheckFields(treeJson, child, ctx);
 }
 
+// A component as a template lists it: its "type" names it and picks the rest.
+Schema ComponentSchema(SchemaWriter& w) {
+  Schema names = Schema::array(), choices = Schema::array();
+  for (auto& [name, type] : w.Registry().Components()) {
+    names.push_back(name);
+    Schema chosen = w.Define(name, [&w, type = type, name = name] {
+      Schema s = w.Object(*type);
+      Schema properties = {{"type", {{"const", name}}}};
+      for (auto& [key, value] : s["properties"].items()) properties[key] = value;
+      s["properties"] = std::move(properties);
+      return s;
+    });
+    choices.push_back({{"if", {{"properties", {{"type", {{"const", name}}}}}}}, {"then", std::move(chosen)}});
+  }
+  return {{"type", "object"},
+          {"properties", {{"type", {{"enum", std::move(names)}, {"description", "the component type"}}}}},
+          {"required", {"type"}},
+          {"allOf", std::move(choices)}};
+}
+
+// The keys ReadNodeShape reads, each as it reads it.
+Schema NodeSchema(SchemaWriter& w) {
+  const TypeInfo* rect = w.Registry().FindComponent(kRectType);
+  Schema properties = {
+      {"name", Codec<std::string>::Write(w)},
+      {"id", {{"type", "string"}, {"description", "what \"#id\" references in this file name it by"}}},
+      {"active", Codec<bool>::Write(w)},
+      {"position", Codec<Vec3>::Write(w)},
+      {"rotation", Codec<float>::Write(w)},
+      {"scale", Codec<Vec3>::Write(w)},
+      {"rect", rect ? w.Define("rect", [&] { return w.Object(*rect); }) : Schema{{"type", "object"}}},
+      {"components", {{"type", "array"}, {"items", w.Define("component", [&] { return ComponentSchema(w); })}}},
+      {"children", {{"type", "array"}, {"items", w.Define("object", [&] { return NodeSchema(w); })}}}};
+  properties["rotation"]["description"] = "degrees about z";
+  return {{"type", "object"}, {"properties", std::move(properties)}, {"additionalProperties", false}};
+}
+
+Schema SceneSchema(SchemaWriter& w) {
+  return {{"type", "object"},
+          {"properties", {{"objects", {{"type", "array"}, {"items", w.Define("object", [&] { return NodeSchema(w); })}}}}},
+          {"required", {"objects"}},
+          {"additionalProperties", false}};
+}
+
 }  // namespace
 
 void ObjectTree::Read(const nlohmann::json& json, LoadContext& ctx, const TypeRegistry& registry) {
@@ -142,7 +186,7 @@ void RegisterObjectTreeKinds(TypeRegistry& registry) {
                         tree->id = std::filesystem::path(ctx.file).replace_extension().generic_string();
                         tree->Read(file, ctx, registry);
                       },
-                      ClearOf<ObjectTree>()});
+                      ClearOf<ObjectTree>(), std::string_view(kind) == "Scene" ? SceneSchema : NodeSchema});
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/content/SchemaWriter.h"
 #include "platform/core/Component.h"
 
 namespace ll {
@@ -27,6 +28,14 @@ struct FieldInfo {
   std::vector<double> bounds;
   /// Each takes the field's value from its owner right after reading.
   std::vector<std::function<Check(const void* owner)>> rules;
+  /// The value's schema as its type alone gives it; the rules below narrow it.
+  std::function<Schema(SchemaWriter&)> schema;
+  Schema keywords = Schema::object();  // the bounds and lengths the rules set
+  bool eachSet = false;                // no entry of the list may be null
+  bool unchecked = false;              // a nested record whose own fields' rules do not apply
+  std::string carrying;                // a template whose root carries this component type
+  std::string carryingNone;            // a template none of whose objects carries this type
+  std::string about;                   // what it means, in a few words
 };
 
 /// A public operation that content may call by name (animation events call `Attack`, `Destroy`, ...).

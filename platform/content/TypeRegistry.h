@@ -23,6 +23,8 @@ struct AssetKind {
   /// Puts `asset` back as `create` makes it, where it stands, so that what refers to it still
   /// does (ContentDb::ReplaceFile); unset for a kind that cannot.
   std::function<void(void* asset)> clear;
+  /// The file's object schema, "kind" left out: what `lastline schema` writes for the kind.
+  std::function<Schema(SchemaWriter&)> schema;
 };
 
 /// The `clear` of an AssetKind whose asset is a T.
@@ -58,7 +60,7 @@ class TypeRegistry {
              [](void* asset, const nlohmann::json& file, LoadContext& ctx) {
                ReadFields(TypeOf<T>(), asset, file, ctx, {"kind"});
              },
-             ClearOf<T>()});
+             ClearOf<T>(), [](SchemaWriter& w) { return w.Object(TypeOf<T>()); }});
   }
   void AddKind(AssetKind kind) { kinds_[kind.name] = std::move(kind); }
   void AddValidator(ContentValidator validator) { validators_.push_back(std::move(validator)); }
@@ -68,6 +70,9 @@ class TypeRegistry {
   const TypeInfo* TypeOfInstance(const Component& component) const;
   const AssetKind* FindKind(std::string_view name) const;
   const std::vector<ContentValidator>& Validators() const { return validators_; }
+  /// Every kind and every component type, by name.
+  const std::map<std::string, AssetKind, std::less<>>& Kinds() const { return kinds_; }
+  const std::map<std::string, const TypeInfo*, std::less<>>& Components() const { return components_; }
   /// Every component type (in name order), then every record kind (in the order added).
   std::vector<const TypeInfo*> Types() const;
 

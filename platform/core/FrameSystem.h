@@ -5,10 +5,18 @@
 
 namespace ll {
 
+class ContentDb;
+
 /// A platform subsystem the World owns: made on first use (world.Get<S>()), destroyed with it.
 class Subsystem {
  public:
   virtual ~Subsystem() = default;
+  /// The world's content is being replaced by `next`: whatever is kept by the address of an
+  /// asset of `old` must go (or move to its twin in `next`), as `next` may reuse the address.
+  virtual void ReplaceContent(const ContentDb* old, const ContentDb& next) {
+    (void)old;
+    (void)next;
+  }
 };
 
 /// The frame's subsystem phases. World::Step runs them at fixed places of the frame; each is the

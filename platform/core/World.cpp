@@ -231,6 +231,16 @@ void World::LoadRequestedScene() {
   InstantiateScene(name);
 }
 
+void World::ReplaceContent(const ContentDb* content) {
+  if (stepping_) Fatal("World::ReplaceContent called from inside a step");
+  for (auto* root : roots_.Compacted()) Destroy(*root);
+  RemoveDestroyedObjects();
+  pendingScene_.clear();  // a name of the old content
+  liveCopies_.clear();
+  for (auto& [type, system] : systems_) system->ReplaceContent(content_, *content);
+  content_ = content;
+}
+
 void World::SetTimeScale(float scale) {
   const float value = scale < 0 ? 0 : scale;
   if (value == time_.timeScale) return;  // the pause controller writes it every frame

@@ -89,6 +89,13 @@ class World {
   bool LoadScene(std::string_view name);
   /// Instantiates the scene now, beside what exists: how a front end starts the first scene.
   bool InstantiateScene(std::string_view name);
+  /// The id of the scene instantiated last; empty before the first.
+  const std::string& CurrentScene() const { return currentScene_; }
+  /// Reads `content` from now on, with nothing left of the old: every object goes at once (those
+  /// kept across loads too), and so do the live copies and what subsystems keep of old assets.
+  /// The caller instantiates a scene of the new content next.
+  /// Warning: only between frames; the old content must outlive this call.
+  void ReplaceContent(const ContentDb* content);  // not null
 
   // --- routines (used through Component) ---
   RoutineHandle StartRoutine(Component& owner, Routine routine);
@@ -170,6 +177,7 @@ class World {
   bool isEditor_ = false;
   const ContentDb* content_ = nullptr;
   std::string pendingScene_;
+  std::string currentScene_;
   std::unordered_map<const void*, std::shared_ptr<void>> liveCopies_;
 
   // Lists in creation order that objects and components leave in O(1) (roots: in the order they

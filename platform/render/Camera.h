@@ -16,6 +16,7 @@ struct Codec<NormalizedRect> {
   static void Read(const nlohmann::json& j, NormalizedRect& out, LoadContext& ctx) {
     detail::ReadFloats(j, &out.x, 4, 4, ctx);
   }
+  static Schema Write(SchemaWriter&) { return detail::FloatsSchema(4, 4); }
 };
 
 /// An orthographic camera looking down -z at its object's position; it fills its viewport with

@@ -229,6 +229,11 @@ void Painter::DrawRadial(const Sprite* sprite, const Rect& rect, Color tint, flo
   SDL_RenderGeometry(target_, texture, vertices, count + 1, indices, indexCount);
 }
 
+Vec2 Painter::TextSize(std::string_view text, const TextStyle& style) {
+  const TextTextures::Rendered* rendered = texts_.Get(text, style);
+  return rendered ? Vec2{static_cast<float>(rendered->width), static_cast<float>(rendered->height)} : Vec2{};
+}
+
 void Painter::DrawText(std::string_view text, const TextStyle& style, const Rect& rect, BoxAlign horizontal,
                        BoxAlign vertical) {
   const TextTextures::Rendered* rendered = texts_.Get(text, style);

@@ -43,12 +43,16 @@ class Painter {
   /// `startDegrees` (counter-clockwise from +x), going clockwise or not.
   void DrawRadial(const Sprite* sprite, const Rect& rect, Color tint, float fraction, float startDegrees,
                   bool clockwise);
+  /// The size in pixels a label takes; zero for empty text or when the fonts are missing.
+  Vec2 TextSize(std::string_view text, const TextStyle& style);
   /// A label placed inside `rect`.
   void DrawText(std::string_view text, const TextStyle& style, const Rect& rect, BoxAlign horizontal,
                 BoxAlign vertical);
 
   /// Ends the frame: shows nothing itself, lets the texture caches forget what went unused.
   void EndFrame();
+  /// Moves the textures of each sprite in `twins` to its twin; drops those of the others.
+  void KeepSprites(const std::unordered_map<const Sprite*, const Sprite*>& twins) { sprites_.Rekey(twins); }
 
  private:
   SpriteTextures::Placed SpriteTexture(const Sprite& sprite, const Rect& rect);

@@ -4,12 +4,15 @@
 
 #include "platform/core/Canvas.h"
 #include "platform/core/World.h"
+#include "platform/content/ContentDb.h"
 #include "platform/render/Camera.h"
+#include "platform/render/NoticeOverlay.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldPass.h"
+#include "platform/sprite/Sprite.h"
 
 namespace ll {
 
@@ -46,6 +49,17 @@ void Renderer::RunPhase(const FrameTime&) {
   backend_->Present();
 }
 
+void Renderer::ReplaceContent(const ContentDb* old, const ContentDb& next) {
+  if (!painter_) return;
+  std::unordered_map<const Sprite*, const Sprite*> twins;
+  if (old)
+    for (const AssetEntry* entry : old->AllOf<Sprite>()) {
+      auto* was = static_cast<const Sprite*>(entry->value.get());
+      if (auto* now = next.Get<Sprite>(entry->id); now && now->DrawsAs(*was)) twins[was] = now;
+    }
+  painter_->KeepSprites(twins);
+}
+
 namespace {
 bool CoversTheCanvas(const Camera& camera) {
   Rect view = camera.PixelViewport();
@@ -71,6 +85,7 @@ void Renderer::Draw(Painter& painter, bool canvasOnly) {
     if (camera->Object().ActiveInHierarchy())
       DrawCameraView(painter, *camera, sprites, drawOrder_, particles_.Compacted());
   interface_.Draw(painter, world_);
+  if (!notice_.empty()) DrawNotice(painter, notice_);
   painter.EndFrame();
 }
 

@@ -35,8 +35,16 @@ class Renderer : public FrameSystem {
   /// The fonts labels use from the next Attach or DrawOnce on.
   void SetFontFiles(FontFiles fonts) { fonts_ = std::move(fonts); }
 
+  /// A notice drawn over everything else, in every frame until it is set empty: what a person
+  /// at the screen must read now (content that failed to reload).
+  void SetNotice(std::string text) { notice_ = std::move(text); }
+  const std::string& Notice() const { return notice_; }
+
   /// Draws and presents the frame when a back end is attached.
   void RunPhase(const FrameTime&) override;
+  /// Textures are kept by sprite: those of a sprite that the next content draws the same (most
+  /// of them, after an edit of a number) go on serving it, so its first frame needs no new ones.
+  void ReplaceContent(const ContentDb* old, const ContentDb& next) override;
 
   /// The drawn components announce themselves in their creation step and leave in their
   /// destructor, in O(1) with the order kept.
@@ -61,6 +69,7 @@ class Renderer : public FrameSystem {
   HoleyList<ParticleSystem, &ParticleSystem::place_> particles_;
   std::vector<std::pair<int, std::size_t>> drawOrder_;  // reused every frame
   InterfacePass interface_;
+  std::string notice_;
 };
 
 }  // namespace ll

@@ -147,7 +147,7 @@ void ReadSprite(void* asset, const nlohmann::json& json, LoadContext& ctx) {
 
 void RegisterSpriteKind(TypeRegistry& registry) {
   registry.AddKind({"Sprite", typeid(Sprite), [] { return std::static_pointer_cast<void>(std::make_shared<Sprite>()); },
-                    ReadSprite, ClearOf<Sprite>()});
+                    ReadSprite, ClearOf<Sprite>(), [](SchemaWriter& w) { return w.Object(TypeOf<SpriteFile>()); }});
 }
 
 }  // namespace ll

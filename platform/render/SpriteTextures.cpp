@@ -69,8 +69,30 @@ std::size_t SpriteTextures::KeyHash::operator()(const Key& k) const {
          (static_cast<std::size_t>(k.look.degrees * 4 + k.look.flipX * 2 + k.look.flipY) * 2654435761u);
 }
 
-SpriteTextures::~SpriteTextures() {
+SpriteTextures::~SpriteTextures() { Clear(); }
+
+void SpriteTextures::Clear() {
   for (auto& [key, entry] : entries_) Destroy(entry.placed);
+  entries_.clear();
+}
+
+void SpriteTextures::Rekey(const std::unordered_map<const Sprite*, const Sprite*>& twins) {
+  std::unordered_map<Key, Entry, KeyHash> kept;
+  for (auto& [key, entry] : entries_) {
+    if (!key.sprite) {
+      kept.emplace(key, entry);
+      continue;
+    }
+    auto twin = twins.find(key.sprite);
+    if (twin == twins.end()) {
+      Destroy(entry.placed);
+      continue;
+    }
+    Key moved = key;
+    moved.sprite = twin->second;
+    kept.emplace(moved, entry);
+  }
+  entries_ = std::move(kept);
 }
 
 SpriteTextures::Placed SpriteTextures::Get(const Sprite& sprite, int width, int height) {

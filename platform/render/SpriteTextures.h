@@ -52,6 +52,9 @@ class SpriteTextures {
   Placed GetLooking(const Sprite* sprite, int width, int height, const SpriteLook& look);
   /// Forgets textures that have not been drawn for a while; call once per frame.
   void EndFrame();
+  /// Moves the textures of each sprite in `twins` to its twin, which draws the same; drops those
+  /// of every other sprite (plain rectangles stay).
+  void Rekey(const std::unordered_map<const Sprite*, const Sprite*>& twins);
 
  private:
   struct Key {
@@ -69,6 +72,7 @@ class SpriteTextures {
     bool made = false;
   };
   Placed Make(const Sprite* sprite, int width, int height, const SpriteLook& look);
+  void Clear();
 
   SDL_Renderer* target_;
   std::unordered_map<Key, Entry, KeyHash> entries_;

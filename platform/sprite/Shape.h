@@ -15,6 +15,7 @@ LL_ENUM(ShapeKind, circle, rect, roundedRect, ring, triangle);
 struct ShapeOutline {
   float width = 0;  // pixels of the authored size
   Color color{0, 0, 0, 1};
+  friend bool operator==(const ShapeOutline&, const ShapeOutline&) = default;
 
   static void Describe(Fields<ShapeOutline>& f) {
     LL_FIELD(f, width);
@@ -30,6 +31,7 @@ struct ShapeDescription {
   ShapeOutline outline;
   float cornerRadius = 0;  // roundedRect
   float thickness = 0;     // ring
+  friend bool operator==(const ShapeDescription&, const ShapeDescription&) = default;
 };
 
 /// The shape stretched to exactly width × height pixels, with anti-aliased edges.

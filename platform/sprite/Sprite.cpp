@@ -46,6 +46,12 @@ const Bitmap& Sprite::Image() const {
   return deferred_->image;
 }
 
+bool Sprite::DrawsAs(const Sprite& other) const {
+  if (shape_ || other.shape_) return shape_ == other.shape_;
+  if (deferred_ || other.deferred_) return false;
+  return image_.width == other.image_.width && image_.height == other.image_.height && image_.rgba == other.image_.rgba;
+}
+
 Bitmap Sprite::Rasterise(int width, int height) const {
   if (shape_) return RasteriseShape(*shape_, width, height);
   const Bitmap& image = Image();

@@ -34,6 +34,9 @@ class Sprite {
   Vec2 WorldSize() const { return {Width() / pixelsPerUnit_, Height() / pixelsPerUnit_}; }
   /// The sprite as exactly width × height pixels: a shape is drawn afresh, an image resampled.
   Bitmap Rasterise(int width, int height) const;
+  /// Whether it rasterises as `other` does at every size: the same shape, or the same decoded
+  /// pixels (a picture decoded only when drawn is compared by nothing, so never).
+  bool DrawsAs(const Sprite& other) const;
 
  private:
   struct Deferred {

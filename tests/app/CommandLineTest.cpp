@@ -39,7 +39,8 @@ TEST(CommandLine, ExitCodesAndUsage) {
                                    {"--window 12by5", 2, "WIDTHxHEIGHT"},
                                    {"--headless --seconds 1 --script /nonexistent/script.txt", 2, "script"},
                                    {"--headless --seconds 1 --script /dev/zero", 2, "a script is a regular file"},
-                                   {"check --content /nonexistent/lastline", 2, "does not exist"}}) {
+                                   {"check --content /nonexistent/lastline", 2, "does not exist"},
+                                   {"--watch sim --stages 1-1 --seeds 1", 2, "--watch is for the window and --headless"}}) {
     RunResult run = Lastline(c.arguments);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << "\n" << run.output;
     EXPECT_NE(run.output.find(c.says), std::string::npos) << c.arguments << "\n" << run.output;
