@@ -75,6 +75,7 @@ void RegisterGameTypes(ll::TypeRegistry& registry) {
   registry.AddValidator(CheckProgressStartsInTheCatalogue);
   registry.AddValidator(CheckStagesSellUnits);
   registry.AddValidator(CheckUnitBodies);
+  registry.AddValidator(CheckWavesSendABoss);
   RegisterMergeTypes(registry);
   RegisterBossTypes(registry);
   RegisterShellTypes(registry);

@@ -1,10 +1,12 @@
 #include "Scripts/Data/CatalogueChecks.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "Scripts/Data/EntityData.h"
 #include "Scripts/Data/StageEntityData.h"
+#include "Scripts/Data/StageWaveData.h"
 #include "Scripts/Entity/Unit.h"
 #include "Scripts/Struct/RunnerData.h"
 #include "platform/content/ContentDb.h"
@@ -94,5 +96,19 @@ void CheckUnitBodies(const ll::ContentDb& db, ll::ContentErrors& errors) {
     if (!body->roots.empty())
       for (auto& c : body->roots.front().components) isUnit = isUnit || (c.type && c.type->IsA<Unit>());
     if (!isUnit) errors.Error(file, "/visualData/fab", "the body template \"" + body->id + "\" has no Unit on its root");
+  });
+}
+
+void CheckWavesSendABoss(const ll::ContentDb& db, ll::ContentErrors& errors) {
+  std::set<const StageWaveData*> played;  // wave data no stage plays can be won or lost by no one
+  ForEachRecord<StageEntityData>(db, [&](const StageEntityData& catalogue, const std::string&) {
+    for (auto& info : catalogue.StageInfos()) played.insert(info.stageWaveData);
+  });
+  ForEachRecord<StageWaveData>(db, [&](const StageWaveData& waves, const std::string& file) {
+    if (!played.contains(&waves) || waves.GetData().wave.empty()) return;  // an empty list has its own error
+    for (const WaveInfo& wave : waves.GetData().wave)
+      for (const WaveEntity& entity : wave.waveEntity)
+        if (entity.bossData && entity.spawnCount > 0) return;
+    errors.Error(file, "/stageWaveInfo/wave", "no wave sends a boss: a stage on these waves can never be won");
   });
 }

@@ -19,3 +19,7 @@ void CheckStagesSellUnits(const ll::ContentDb& db, ll::ContentErrors& errors);
 
 /// Every unit record has a body template that is a unit: the spawner instantiates it as one.
 void CheckUnitBodies(const ll::ContentDb& db, ll::ContentErrors& errors);
+
+/// Wave data a stage plays in which no wave sends a boss: that stage can never be won (one empty
+/// wave among others is fine).
+void CheckWavesSendABoss(const ll::ContentDb& db, ll::ContentErrors& errors);

@@ -10,6 +10,7 @@ void Boss::Init(Team team, const BossData& bossData, BossHpUI& bossHpUI, AttackP
                 float attackStartDelay, SkillIconUI& skillIconUI) {
   auto bossPhase = std::make_shared<BossPhase>();
   SetTeam(team);
+  MarkSetUp();
   InitHp(bossData.hpData, animator, bossHpUI, bossPhase);
   move->Init(bossData.MoveData, Object());
   if (animator) animator->Play("Enter");
@@ -21,6 +22,7 @@ void Boss::Init(Team team, const BossData& bossData, BossHpUI& bossHpUI, AttackP
 }
 
 void Boss::UpdateLogic() {
+  if (!LeaveUnlessSetUp()) return;
   if (IsDead()) {
     // Out of the registry first, so this happens once however many frames the body lingers.
     Dead(*this);

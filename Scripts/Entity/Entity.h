@@ -23,10 +23,16 @@ class Entity : public Hurtable {
 
  protected:
   void SetTeam(Team team) { _team = team; }
+  /// Called by Init: the fight gave this body its data.
+  void MarkSetUp() { setUp_ = true; }
+  /// False for a body no fight set up (instantiated where a face, an effect or a text belongs):
+  /// it leaves the registry with one error line, so nothing steps it or aims at it again.
+  bool LeaveUnlessSetUp();
 
  private:
   friend class EntityManager;
   // The registry's number of this entity's first entry, and how many entries it has there.
   std::uint64_t registration_ = 0;
   int registrations_ = 0;
+  bool setUp_ = false;
 };

@@ -2,6 +2,7 @@
 
 void Unit::Init(Team team, const EntityData& entityData, ll::GameObject& target) {
   SetTeam(team);
+  MarkSetUp();
   InitHp(entityData.hpData, animator);
   SetEntityData(entityData, target);
 }
@@ -16,6 +17,7 @@ void Unit::SetEntityData(const EntityData& entityData, ll::GameObject& target) {
 }
 
 void Unit::UpdateLogic() {
+  if (!LeaveUnlessSetUp()) return;
   if (IsDead()) {
     Dead(*this);
     return;

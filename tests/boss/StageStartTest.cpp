@@ -76,8 +76,8 @@ TEST_F(BossSideOfAStage, ARestartBuildsTheFieldAgainAndRestartsTheWaves) {
 }
 
 TEST_F(BossSideOfAStage, AnEndedStageKeepsSendingWavesUntilItStartsAgain) {
-  // The fixture's wave is due at 1 s and then every 5 s; its clock runs out at 10 s, and the
-  // next start comes 2 s later: the wave due at 11 s still enters the ended stage.
+  // The fixture's waves are due at 1, 6 and 11 s (its boss only at 100000 s); its clock runs out
+  // at 10 s, and the next start comes 2 s later: the wave due at 11 s still enters the ended stage.
   for (int i = 0; i < 118; ++i) world.Step(0.1);
   ASSERT_EQ(Traced(R"("message":"Game End")"), 1);
   EXPECT_EQ(Traced("번째 웨이브 시작"), 3);

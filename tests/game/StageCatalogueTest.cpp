@@ -14,6 +14,18 @@ const std::string kUnitBody = R"({"kind": "Template", "name": "Body", "id": "u",
                  {"type": "Hp"}, {"type": "Move"}, {"type": "CircleCollider"}],
   "children": [{"name": "Weapon", "id": "w", "components": [{"type": "Animator"}, {"type": "Attacker", "_weaponAnimator": "#w"}]}]})";
 
+// The smallest boss a wave can send: a stage whose waves send none could never be won.
+const std::map<std::string, std::string> kBossFiles = {
+    {"b.json", R"({"kind": "BossData", "PhaseDatas": [{"ActionDatas": [{"duration": 1, "skillAttackData": {"actionType": "Target",
+       "targetAttackData": {"targetCondition": "Random"}, "effectPrintData": {"effectType": "None"}}}]}],
+     "VisualData": {"fab": "bossBody"}, "hpData": {"MaxHp": 100}, "effectData": "fx"})"},
+    {"bossBody.json", R"({"kind": "Template", "name": "Boss", "id": "root", "components": [
+       {"type": "Boss", "hp": "#root", "bossAttacker": "#root", "move": "#root", "sizeObj": "#root", "col": "#root"},
+       {"type": "Hp"}, {"type": "CircleCollider"}, {"type": "BossMove"}, {"type": "BossAttacker"}]})"},
+    {"fx.json", R"({"kind": "EffectData", "Effects": [{"Type": "None", "Prefab": "hit"}]})"},
+    {"hit.json", R"({"kind": "Template", "name": "Hit", "components": [{"type": "Effect"}]})"}};
+const std::string kOneWave = R"([{"delayTime": 1, "waveEntity": [{"bossData": "b", "spawnCount": 1}]}])";
+
 std::string Stage(int number, const std::string& extra = "") {
   return R"({"Stage": )" + std::to_string(number) +
          R"(, "playerFieldData": "f", "stageWaveData": "w", "entityDatas": ["u"], "FightTime": 60)" + extra + "}";
@@ -27,7 +39,7 @@ struct Loaded {
 };
 
 /// The catalogue with its field, waves and unit; `more` adds files or replaces those.
-std::unique_ptr<Loaded> LoadCatalogue(const std::string& stages, const std::string& waves = R"([{"delayTime": 1}])",
+std::unique_ptr<Loaded> LoadCatalogue(const std::string& stages, const std::string& waves = kOneWave,
                                       const std::map<std::string, std::string>& more = {}) {
   auto l = std::make_unique<Loaded>();
   std::map<std::string, std::string> files = {
@@ -37,6 +49,7 @@ std::unique_ptr<Loaded> LoadCatalogue(const std::string& stages, const std::stri
       {"u.json", R"({"kind": "EntityData", "cellGrade": 1, "spawnCooldown": 1,
                      "hpData": {"MaxHp": 5}, "visualData": {"fab": "body"}})"},
       {"body.json", kUnitBody}};
+  files.insert(kBossFiles.begin(), kBossFiles.end());
   for (auto& [name, text] : more) files[name] = text;
   l->db = test::LoadFiles(l->dir, files, l->errors);
   l->catalogue = l->db->Get<StageEntityData>("stages");
@@ -95,7 +108,7 @@ TEST(StageCatalogue, AProgressRecordMustStartAtAStageOfTheCatalogue) {
     bool refused;
   } cases[] = {{1, true}, {2, false}, {3, false}, {4, true}};
   for (const Case& c : cases) {
-    auto l = LoadCatalogue(Stage(2) + "," + Stage(3), R"([{"delayTime": 1}])",
+    auto l = LoadCatalogue(Stage(2) + "," + Stage(3), kOneWave,
                            {{"progress.json", R"({"kind": "RunnerData", "SelectStage": )" + std::to_string(c.selectStage) + "}"}});
     EXPECT_EQ(test::HasError(l->errors, "progress.json", "/SelectStage", "is in no stage catalogue (stages.json)"), c.refused)
         << c.selectStage << "\n" << testing::PrintToString(Messages(l->errors));
@@ -153,11 +166,11 @@ TEST(StageCatalogue, ValuesTheGameHasAnAnswerForPass) {
             Stage(1),
             {{"s.json", R"({"kind": "Scene", "objects": [{"name": "Pause", "components": [{"type": "TimeScaleManager", "slowTimeScale": 0}]}]})"}}},
        }) {
-    auto l = LoadCatalogue(c.stages, R"([{"delayTime": 1}])", c.more);
+    auto l = LoadCatalogue(c.stages, kOneWave, c.more);
     EXPECT_TRUE(l->errors.All().empty()) << c.what << "\n" << testing::PrintToString(Messages(l->errors));
   }
   // A combatant's health is divided by: a field without any is still refused.
-  auto l = LoadCatalogue(Stage(1), R"([{"delayTime": 1}])", {{"f.json", R"({"kind": "PlayerFieldData", "hpData": {"MaxHp": 0}})"}});
+  auto l = LoadCatalogue(Stage(1), kOneWave, {{"f.json", R"({"kind": "PlayerFieldData", "hpData": {"MaxHp": 0}})"}});
   EXPECT_EQ(Messages(l->errors), std::vector<std::string>{"f.json:/hpData/MaxHp: must be above 0, got 0"});
 }
 
