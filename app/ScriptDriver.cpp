@@ -158,7 +158,7 @@ std::vector<std::string> ScriptDriver::Read(std::istream& in, std::string_view n
     if (!(words >> at)) continue;  // blank or comment only
     Command parsed{0, line, {}, {}};
     if (!ParseDecimal(at, parsed.at) || parsed.at < 0) {
-      problem("\"" + Readable(at) + "\" is not a time in seconds");
+      problem(fmt::format("\"{}\" is not a time in seconds", Readable(at)));
       continue;
     }
     if (std::string wrong = Parse(words, parsed); !wrong.empty()) {

@@ -32,7 +32,7 @@ class PointerTracker {
       case Event::array_start:
         // Thrown rather than returned: a refused value would still be parsed, however deep it goes.
         if (depth >= limits::kMaxNestingDepth) throw TooDeep{Pointer()};
-        open_.push_back({event == Event::array_start, 0, {}});
+        open_.push_back({event == Event::array_start, 0, {}, {}});
         break;
       case Event::key:
         open_.back().key = parsed.get<std::string>();

@@ -55,7 +55,7 @@ inline void RegisterTypes() {
   // Stands in for the renderer's sprite files: the animation only needs their addresses.
   registry.AddKind({"TestSprite", typeid(ll::Sprite),
                     [] { return std::static_pointer_cast<void>(std::make_shared<ll::Sprite>()); },
-                    [](void*, const nlohmann::json&, ll::LoadContext&) {}});
+                    [](void*, const nlohmann::json&, ll::LoadContext&) {}, {}, {}});
 }
 
 /// A template "templates/Unit" whose root carries an Animator for "anims/A", a Striker and a Lamp.

@@ -1,5 +1,6 @@
 // Each rule a declaration can give says the same in the schema as in check: a value either both
 // refuse or both take. Test records on a registry of their own, validated with Debian's jsonschema.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -88,20 +89,20 @@ TEST(SchemaRules, TheSchemaAndCheckTakeAndRefuseTheSameValues) {
   std::string command = "/usr/bin/python3 " + std::string(LASTLINE_SOURCE) + "/tests/schema/validate.py " +
                         schemas.Path().string();
   for (std::size_t i = 0; i < cases.size(); ++i) {
-    std::string name = "case" + std::to_string(i);
+    const std::string name = fmt::format("case{}", i);
     // Each file is its own twin, so that every case but the one about it sets the required field.
-    files.Write(name + "/c" + std::to_string(i) + ".json",
-                R"({"kind": "Console", "twin": "c)" + std::to_string(i) + R"(")" + cases[i].fields + "}");
+    files.Write(fmt::format("{}/c{}.json", name, i),
+                fmt::format(R"({{"kind": "Console", "twin": "c{}"{}}})", i, cases[i].fields));
     files.Write(name + "/c0.json", R"({"kind": "Console", "twin": "c0"})");
-    command += " " + (files.Path() / name / ("c" + std::to_string(i) + ".json")).string();
+    command += fmt::format(" {}", (files.Path() / name / fmt::format("c{}.json", i)).string());
   }
   const std::string report = test::RunCommand(command + " 2>&1").output;
 
   for (std::size_t i = 0; i < cases.size(); ++i) {
     ll::ContentErrors errors;
-    ll::ContentDb::Load(files.Path() / ("case" + std::to_string(i)), errors, registry);
-    const std::string file = (files.Path() / ("case" + std::to_string(i)) / ("c" + std::to_string(i) + ".json")).string();
-    const bool schemaRefused = report.find("refused " + file + ":") != std::string::npos;
+    ll::ContentDb::Load(files.Path() / fmt::format("case{}", i), errors, registry);
+    const std::string file = (files.Path() / fmt::format("case{}", i) / fmt::format("c{}.json", i)).string();
+    const bool schemaRefused = report.find(fmt::format("refused {}:", file)) != std::string::npos;
     ASSERT_TRUE(schemaRefused || report.find("ok " + file + "\n") != std::string::npos) << report;
     EXPECT_EQ(errors.HasErrors(), cases[i].refused) << cases[i].fields << test::Listed(errors);
     EXPECT_EQ(schemaRefused, cases[i].refused) << cases[i].fields << "\n" << report;

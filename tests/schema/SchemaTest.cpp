@@ -1,5 +1,6 @@
 // The schemas kept for editors are the ones `lastline schema` writes, every shipped file fits
 // them, and a file that breaks a declared rule is refused by the schema and by check alike.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -30,8 +31,8 @@ std::set<std::string> NamesIn(const std::filesystem::path& dir) {
 }
 
 std::string Validate(const std::vector<std::filesystem::path>& files, int& exitCode) {
-  std::string command = kValidate + " " + (kSource / "schemas").string();
-  for (auto& f : files) command += " " + f.string();
+  std::string command = fmt::format("{} {}", kValidate, (kSource / "schemas").string());
+  for (auto& f : files) command += fmt::format(" {}", f.string());
   auto run = test::RunCommand(command + " 2>&1");
   exitCode = run.exitCode;
   return run.output;
