@@ -35,7 +35,7 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
     text.resize(std::max(text.size(), maxSize));
     text.resize(LLVMFuzzerMutate(reinterpret_cast<std::uint8_t*>(text.data()), input.size() - newline - 1, text.size()));
   }
-  const std::string result = mutator.KnownPath(std::string(input.substr(0, newline)), seed) + "\n" + text;
+  const std::string result = mutator.KnownPath(std::string(input.substr(0, newline)), text, seed) + "\n" + text;
   if (result.size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
   std::memcpy(data, result.data(), result.size());
   return result.size();

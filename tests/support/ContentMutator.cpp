@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string_view>
 
 #include "app/Session.h"
 #include "platform/content/TypeRegistry.h"
@@ -29,6 +30,18 @@ void Collect(nlohmann::json& value, const std::string& key, std::vector<Spot>& s
   } else if (value.is_array()) {
     for (auto& v : value) Collect(v, key, spots, ids);
   }
+}
+
+// The value of the text's first "kind" key, without reading the whole text as JSON; "" when none.
+std::string KindWritten(std::string_view text) {
+  const auto key = text.find("\"kind\"");
+  if (key == std::string_view::npos) return "";
+  const auto colon = text.find_first_not_of(" \t\r\n", key + 6);
+  if (colon == std::string_view::npos || text[colon] != ':') return "";
+  const auto open = text.find_first_not_of(" \t\r\n", colon + 1);
+  if (open == std::string_view::npos || text[open] != '"') return "";
+  const auto close = text.find('"', open + 1);
+  return close == std::string_view::npos ? "" : std::string(text.substr(open + 1, close - open - 1));
 }
 
 template <class T>
@@ -102,10 +115,15 @@ std::optional<std::string> ContentMutator::Mutate(const std::string& text, std::
   return std::nullopt;
 }
 
-std::string ContentMutator::KnownPath(const std::string& path, std::uint32_t seed) const {
-  if (path.ends_with(".json") && kinds_.contains(path.substr(0, path.size() - 5))) return path;
+std::string ContentMutator::KnownPath(const std::string& path, const std::string& text, std::uint32_t seed) const {
+  const std::string id = path.ends_with(".json") ? path.substr(0, path.size() - 5) : "";
+  const auto known = kinds_.find(id);
+  const auto sameKind = idsByKind_.find(KindWritten(text));
+  // A text at the path of another kind's file is loaded with the whole folder, some thirty times
+  // slower; a byte change of the whole input still makes one now and then.
+  if (known != kinds_.end() && (sameKind == idsByKind_.end() || known->second == sameKind->first)) return path;
   std::mt19937 random(seed);
-  return Pick(allIds_, random) + ".json";
+  return Pick(sameKind == idsByKind_.end() ? allIds_ : sameKind->second, random) + ".json";
 }
 
 const ContentMutator& ShippedContentMutator() {

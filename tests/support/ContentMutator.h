@@ -24,9 +24,10 @@ class ContentMutator {
   /// entry dropped or duplicated. Returns the new text, or nothing when the text is no JSON or
   /// holds nothing to change.
   std::optional<std::string> Mutate(const std::string& text, std::uint32_t seed) const;
-  /// `path` when it is a file of the content, else one that is: inputs for new files, which must
-  /// be tried on the whole folder, come back to the files loaded once.
-  std::string KnownPath(const std::string& path, std::uint32_t seed) const;
+  /// `path` when it is a file of the content of the kind `text` names, else one that is: inputs for
+  /// new files or another kind's file, which must be tried on the whole folder, come back to the
+  /// files read in place.
+  std::string KnownPath(const std::string& path, const std::string& text, std::uint32_t seed) const;
 
  private:
   bool SwapReference(nlohmann::json& value, std::mt19937& random) const;
