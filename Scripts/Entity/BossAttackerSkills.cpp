@@ -129,9 +129,10 @@ void BossAttacker::GetEntitiesByColliderCheck(const SkillAttackData& skill, cons
   if (skill.rangeShape == RangeShape::Rect) physics.OverlapBox(center, skill.size, inArea_);
   else if (skill.rangeShape == RangeShape::Circle) physics.OverlapCircle(center, skill.range * 0.5f, inArea_);
   else inArea_.clear();
-  // Units only: a skill never hurts the field or a boss, even when its area covers them.
+  // Units in the fight only: a skill never hurts the field or a boss, even when its area covers
+  // them, nor a unit's body that stands where an effect or a face belongs.
   for (ll::CircleCollider* collider : inArea_)
-    if (Unit* unit = collider->Object().GetComponent<Unit>())
+    if (Unit* unit = collider->Object().GetComponent<Unit>(); unit && unit->IsSetUp())
       if (std::find(units.begin(), units.end(), unit) == units.end()) units.emplace_back(unit);
 }
 

@@ -15,6 +15,10 @@ class Entity : public Hurtable {
   /// The combatant's one logic step of the frame; it acts here and nowhere else.
   virtual void UpdateLogic() = 0;
 
+  /// False for a body no fight set up: its collider may still be in a strike's area, but it is
+  /// not in the fight.
+  bool IsSetUp() const { return setUp_; }
+
   template <class Self>
   static void Describe(ll::Fields<Self>& f) {
     Hurtable::Describe(f);

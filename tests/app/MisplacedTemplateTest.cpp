@@ -33,9 +33,12 @@ void Replace(const fs::path& file, const std::string& from, const std::string& t
   std::ofstream(file, std::ios::binary) << std::regex_replace(text, std::regex(from), to);
 }
 
-// Plays a few seconds and returns the error lines; aborts the process if the game does.
+// Plays long enough for units to strike the first boss (damage numbers float up) and returns the
+// error lines; aborts the process if the game does.
 std::vector<std::string> PlayAndCollectErrors(const Swap& swap) {
   test::TempDir content, data;
+  const fs::path script = data.Path() / "buys.script";
+  std::ofstream(script) << "1 select-pad 0\n1.5 buy 0\n3 buy 0\n5 buy 0\n8 buy 0\n";
   fs::copy(LASTLINE_SHIPPED_CONTENT, content.Path(), fs::copy_options::recursive);
   Replace(content.Path() / swap.file, swap.from, swap.to);
   ll::ContentErrors refused;
@@ -44,22 +47,25 @@ std::vector<std::string> PlayAndCollectErrors(const Swap& swap) {
   lastline::Options options;
   options.dataDir = data.Path();
   options.skipTutorial = true;
+  options.script = script;
   std::vector<std::string> errors;
   std::ostringstream err, trace;
   auto session = lastline::Session::Open(loaded, options, err, trace, [&](ll::LogLevel level, std::string_view line) {
     if (level == ll::LogLevel::Error) errors.emplace_back(line);
   });
   if (!session) return {"no session: " + err.str()};
-  session->RunFor(6, 1.0 / 30);
+  session->RunFor(30, 1.0 / 30);
   return errors;
 }
 
-TEST(MisplacedTemplateDeath, ABodyWhereAFaceOrAnEffectBelongsIsAnErrorLineNotAnAbort) {
+TEST(MisplacedTemplateDeath, ABodyWhereAFaceAnEffectOrAFloatingTextBelongsIsAnErrorLineNotAnAbort) {
   const Swap swaps[] = {
       {"a unit's body as its face", "units/Sword1.json", "\"templates/units/SwordFace1\"", "\"templates/units/Sword1\""},
       {"a boss's body as a face", "units/Sword1.json", "\"templates/units/SwordFace1\"", "\"templates/bosses/Golem\""},
       {"a unit's body as the effects", "data/effects/BossEffects.json", "\"fx/[A-Za-z]+\"", "\"templates/units/Sword1\""},
       {"a boss's body as the effects", "data/effects/BossEffects.json", "\"fx/[A-Za-z]+\"", "\"templates/bosses/Golem\""},
+      {"a unit's body as the damage number", "scenes/Game.json", "\"ui/Damage\"", "\"templates/units/Sword1\""},
+      {"a unit's body as the toast", "scenes/Game.json", "\"ui/Toast\"", "\"templates/units/Sword1\""},
   };
   for (const Swap& swap : swaps) {
     SCOPED_TRACE(swap.what);
