@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -29,10 +30,13 @@ Bitmap ScaleBitmap(const Bitmap& from, int width, int height) {
   if (width == from.width && height == from.height) return from;
   Bitmap out(width, height);
   if (from.width == 0 || from.height == 0) return out;
+  // Every row samples the same columns: worked out once, not per pixel.
+  std::vector<Tap> columns(width);
+  for (int x = 0; x < width; ++x) columns[x] = TapFor(x, from.width, width);
   for (int y = 0; y < height; ++y) {
     Tap ty = TapFor(y, from.height, height);
     for (int x = 0; x < width; ++x) {
-      Tap tx = TapFor(x, from.width, width);
+      const Tap& tx = columns[x];
       const std::uint8_t* corner[4] = {from.Pixel(tx.first, ty.first), from.Pixel(tx.second, ty.first),
                                        from.Pixel(tx.first, ty.second), from.Pixel(tx.second, ty.second)};
       const float weight[4] = {(1 - tx.weight) * (1 - ty.weight), tx.weight * (1 - ty.weight),
