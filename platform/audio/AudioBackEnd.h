@@ -5,7 +5,7 @@
 
 namespace ll {
 
-struct AudioClip;
+class AudioClip;
 class Log;
 
 /// One sound started by a source; the back end keeps nothing of it but what it needs to play.
