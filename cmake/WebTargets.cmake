@@ -59,6 +59,9 @@ foreach(font ${WEB_FONTS})
 endforeach()
 target_link_options(lastline_page PRIVATE ${WEB_RUNTIME_OPTIONS} ${WEB_PAGE_FILES}
   -sENVIRONMENT=web -lidbfs.js "--shell-file=${CMAKE_SOURCE_DIR}/app/web/page.html"
+  # SDL's renderer uses core WebGL alone: enabling every extension the browser offers cost the
+  # first frame 25 ms.
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   # This emcc's HTML minifier fails on any page from -O2 on.
   -sMINIFY_HTML=0)
 # The data is packed at the link: an edit of the content (or a new file) links the page again.

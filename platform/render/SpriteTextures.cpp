@@ -19,15 +19,25 @@ constexpr std::int64_t kKeepFrames = 120;
 }  // namespace
 
 namespace {
+// Formats with the bytes in a Bitmap's own order (r, g, b, a), which need no conversion.
+bool InBitmapOrder(Uint32 format) { return format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_XBGR8888; }
+
 // Rows of a picture as a texture of that format, or null.
 SDL_Texture* Upload(SDL_Renderer* target, const Bitmap& bitmap, int firstRow, int rows, Uint32 format) {
   SDL_Texture* texture = SDL_CreateTexture(target, format, SDL_TEXTUREACCESS_STATIC, bitmap.width, rows);
   if (!texture) return nullptr;
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(bitmap.width) * rows * 4);
   const int pitch = bitmap.width * 4;
-  if (SDL_ConvertPixels(bitmap.width, rows, SDL_PIXELFORMAT_RGBA32, bitmap.rgba.data() + static_cast<std::size_t>(firstRow) * pitch,
-                        pitch, format, pixels.data(), pitch) != 0 ||
-      SDL_UpdateTexture(texture, nullptr, pixels.data(), pitch) != 0) {
+  const std::uint8_t* from = bitmap.rgba.data() + static_cast<std::size_t>(firstRow) * pitch;
+  std::vector<std::uint8_t> converted;
+  if (!InBitmapOrder(format)) {
+    converted.resize(static_cast<std::size_t>(pitch) * rows);
+    if (SDL_ConvertPixels(bitmap.width, rows, SDL_PIXELFORMAT_RGBA32, from, pitch, format, converted.data(), pitch) != 0) {
+      SDL_DestroyTexture(texture);
+      return nullptr;
+    }
+    from = converted.data();
+  }
+  if (SDL_UpdateTexture(texture, nullptr, from, pitch) != 0) {
     SDL_DestroyTexture(texture);
     return nullptr;
   }
@@ -36,20 +46,31 @@ SDL_Texture* Upload(SDL_Renderer* target, const Bitmap& bitmap, int firstRow, in
 
 // Fewer opaque rows than this are not worth a copy of their own.
 constexpr int kLeastCoreRows = 8;
+
+struct TextureFormats {
+  Uint32 blended, opaque;
+};
+
+// The software renderer blends a copy on its fast path only in its targets' channel order (in any
+// other it goes channel by channel), and copies what has nothing to blend row by row only in the
+// targets' very format. A GPU takes any order at the same cost: there the pixels go as they are.
+TextureFormats FormatsFor(SDL_Renderer* target) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(target, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE))
+    return {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_XBGR8888};
+  return {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888};
+}
 }  // namespace
 
-// In the targets' channel order, so that the software renderer blends a copy on its fast path (in
-// any other order it goes channel by channel); what has nothing to blend is made without alpha,
-// the targets' very format, which it copies row by row.
 SpriteTextures::Placed MakeTexture(SDL_Renderer* target, const Bitmap& bitmap) {
   const bool opaque = IsOpaque(bitmap);
-  SDL_Texture* texture = Upload(target, bitmap, 0, bitmap.height,
-                                opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);
+  const TextureFormats formats = FormatsFor(target);
+  SDL_Texture* texture = Upload(target, bitmap, 0, bitmap.height, opaque ? formats.opaque : formats.blended);
   if (!texture) return {};
   SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SpriteTextures::Placed placed{texture, 0, 0, bitmap.width, bitmap.height, opaque};
   if (RowSpan rows = OpaqueRows(bitmap); !opaque && rows.last - rows.first >= std::max(kLeastCoreRows, bitmap.height / 4)) {
-    placed.core = Upload(target, bitmap, rows.first, rows.last - rows.first, SDL_PIXELFORMAT_RGB888);
+    placed.core = Upload(target, bitmap, rows.first, rows.last - rows.first, formats.opaque);
     placed.coreTop = rows.first;
     placed.coreBottom = placed.core ? rows.last : rows.first;
   }
