@@ -19,9 +19,6 @@ constexpr std::int64_t kKeepFrames = 120;
 }  // namespace
 
 namespace {
-// Formats with the bytes in a Bitmap's own order (r, g, b, a), which need no conversion.
-bool InBitmapOrder(Uint32 format) { return format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_XBGR8888; }
-
 // Rows of a picture as a texture of that format, or null.
 SDL_Texture* Upload(SDL_Renderer* target, const Bitmap& bitmap, int firstRow, int rows, Uint32 format) {
   SDL_Texture* texture = SDL_CreateTexture(target, format, SDL_TEXTUREACCESS_STATIC, bitmap.width, rows);
@@ -29,7 +26,7 @@ SDL_Texture* Upload(SDL_Renderer* target, const Bitmap& bitmap, int firstRow, in
   const int pitch = bitmap.width * 4;
   const std::uint8_t* from = bitmap.rgba.data() + static_cast<std::size_t>(firstRow) * pitch;
   std::vector<std::uint8_t> converted;
-  if (!InBitmapOrder(format)) {
+  if (format != SDL_PIXELFORMAT_RGBA32) {  // a Bitmap's own byte order needs no conversion
     converted.resize(static_cast<std::size_t>(pitch) * rows);
     if (SDL_ConvertPixels(bitmap.width, rows, SDL_PIXELFORMAT_RGBA32, from, pitch, format, converted.data(), pitch) != 0) {
       SDL_DestroyTexture(texture);
@@ -53,11 +50,11 @@ struct TextureFormats {
 
 // The software renderer blends a copy on its fast path only in its targets' channel order (in any
 // other it goes channel by channel), and copies what has nothing to blend row by row only in the
-// targets' very format. A GPU takes any order at the same cost: there the pixels go as they are.
+// targets' very format. A GPU takes our order as it is, opaque pictures too (their alpha is whole).
 TextureFormats FormatsFor(SDL_Renderer* target) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(target, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE))
-    return {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_XBGR8888};
+    return {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGBA32};
   return {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888};
 }
 }  // namespace
