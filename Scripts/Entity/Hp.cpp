@@ -63,6 +63,9 @@ void Hp::UpdateSlider() {
 void Hp::Damaged(float damage) { Damaged(damage, Object().Position()); }
 
 void Hp::Damaged(float damage, ll::Vec3 damagedPosition) {
+  // A body no fight set up (its template used as an effect or a face) has a collider in the way of
+  // area hits but no health to lose.
+  if (!_hpData) return;
   hp -= damage;
   // Units and the field show no number: the trace is where their hits can be followed.
   if (ll::Trace& trace = GetWorld().GetTrace(); trace.Enabled())

@@ -41,6 +41,7 @@ class Hp : public ll::Component {
   void Damaged(float damage);
   /// Damage that lands at `damagedPosition` (where the hurt effect and, on a boss, the damage
   /// number show). Never refused, not even once dead; the killing hit and later ones give no feedback.
+  /// A health never initialised (a body no fight set up) takes none.
   void Damaged(float damage, ll::Vec3 damagedPosition);
   /// Starts the death sequence of `entity`: "Dead" animation, DeadDelay seconds, effect, sound, gone.
   void Dead(Entity& entity);

@@ -33,12 +33,13 @@ void Replace(const fs::path& file, const std::string& from, const std::string& t
   std::ofstream(file, std::ios::binary) << std::regex_replace(text, std::regex(from), to);
 }
 
-// Plays long enough for units to strike the first boss (damage numbers float up) and returns the
-// error lines; aborts the process if the game does.
-std::vector<std::string> PlayAndCollectErrors(const Swap& swap) {
+// Plays the stage long enough for swordsmen and spearmen (who strike an area) to fight its boss,
+// damage numbers floating up and the boss's strikes landing, and returns the error lines; aborts
+// the process if the game does.
+std::vector<std::string> PlayAndCollectErrors(const Swap& swap, int stage) {
   test::TempDir content, data;
   const fs::path script = data.Path() / "buys.script";
-  std::ofstream(script) << "1 select-pad 0\n1.5 buy 0\n3 buy 0\n5 buy 0\n8 buy 0\n";
+  std::ofstream(script) << "1 select-pad 0\n1.5 buy 2\n3 buy 0\n5 buy 2\n8 buy 0\n12 buy 2\n";
   fs::copy(LASTLINE_SHIPPED_CONTENT, content.Path(), fs::copy_options::recursive);
   Replace(content.Path() / swap.file, swap.from, swap.to);
   ll::ContentErrors refused;
@@ -48,13 +49,14 @@ std::vector<std::string> PlayAndCollectErrors(const Swap& swap) {
   options.dataDir = data.Path();
   options.skipTutorial = true;
   options.script = script;
+  options.stage = stage;
   std::vector<std::string> errors;
   std::ostringstream err, trace;
   auto session = lastline::Session::Open(loaded, options, err, trace, [&](ll::LogLevel level, std::string_view line) {
     if (level == ll::LogLevel::Error) errors.emplace_back(line);
   });
   if (!session) return {"no session: " + err.str()};
-  session->RunFor(30, 1.0 / 30);
+  session->RunFor(40, 1.0 / 30);
   return errors;
 }
 
@@ -67,17 +69,19 @@ TEST(MisplacedTemplateDeath, ABodyWhereAFaceAnEffectOrAFloatingTextBelongsIsAnEr
       {"a unit's body as the damage number", "scenes/Game.json", "\"ui/Damage\"", "\"templates/units/Sword1\""},
       {"a unit's body as the toast", "scenes/Game.json", "\"ui/Toast\"", "\"templates/units/Sword1\""},
   };
-  for (const Swap& swap : swaps) {
-    SCOPED_TRACE(swap.what);
-    EXPECT_EXIT(
-        {
-          std::vector<std::string> errors = PlayAndCollectErrors(swap);
-          for (const auto& line : errors) std::fprintf(stderr, "%s\n", line.c_str());
-          std::exit(errors.empty() ? 1 : 0);
-        },
-        testing::ExitedWithCode(0), "")
-        << swap.what;
-  }
+  // Stage 1's boss strikes rows of the field; stage 3's Golem strikes around its target.
+  for (const Swap& swap : swaps)
+    for (int stage : {1, 3}) {
+      SCOPED_TRACE(std::string(swap.what) + " on stage " + std::to_string(stage));
+      EXPECT_EXIT(
+          {
+            std::vector<std::string> errors = PlayAndCollectErrors(swap, stage);
+            for (const auto& line : errors) std::fprintf(stderr, "%s\n", line.c_str());
+            std::exit(errors.empty() ? 1 : 0);
+          },
+          testing::ExitedWithCode(0), "")
+          << swap.what << " on stage " << stage;
+    }
 }
 
 }  // namespace
