@@ -113,6 +113,15 @@
                   canvas.width + ' x ' + canvas.height + ' pixels');
   }
 
+  // An audio context takes tens of milliseconds to make. Made while the code compiles (once the
+  // page's scripts have asked for it), SDL takes it up instead of making one before the first
+  // frame. Sound still waits for a touch.
+  setTimeout(function () {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    const sdl = Module.SDL2 = Module.SDL2 || {};
+    if (Context && !sdl.audioContext) sdl.audioContext = new Context();
+  }, 0);
+
   window.Module = Object.assign(window.Module || {}, {
     canvas: canvas,
     arguments: commandLine(),

@@ -22,8 +22,8 @@ constexpr int kChannels = 32;  // more sounds at once than a busy wave makes
 // A synthesised tune longer than this starts after its first seconds are rendered; a frame
 // renders the next seconds, far faster than they play. The music took a third of a second before
 // the game's first frame in a browser.
-constexpr std::size_t kFramesAtOnce = 4 * pcm::kRate;
-constexpr std::size_t kFramesPerUpdate = 2 * pcm::kRate;
+constexpr std::size_t kFramesAtOnce = 1 * pcm::kRate;
+constexpr std::size_t kFramesPerUpdate = 1 * pcm::kRate;
 
 class DeviceAudio : public AudioBackEnd {
  public:
