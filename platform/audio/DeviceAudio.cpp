@@ -19,9 +19,9 @@ namespace ll {
 namespace {
 
 constexpr int kChannels = 32;  // more sounds at once than a busy wave makes
-// A synthesised tune longer than this starts after its first seconds are rendered; a frame
-// renders the next seconds, far faster than they play. The music took a third of a second before
-// the game's first frame in a browser.
+// A synthesised tune longer than this starts after its first second is rendered; each frame
+// renders the next second, far faster than it plays. Rendered whole, the music took a third of a
+// second before the game's first frame in a browser; its first four seconds still took 16 ms.
 constexpr std::size_t kFramesAtOnce = 1 * pcm::kRate;
 constexpr std::size_t kFramesPerUpdate = 1 * pcm::kRate;
 
