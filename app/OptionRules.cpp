@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "platform/core/Time.h"
+
 namespace lastline {
 
 namespace {
@@ -11,7 +13,6 @@ namespace {
 // Headless runs take whole frames of --dt until --seconds have passed: a smaller delta would run
 // for ages; a larger one than the game's longest frame would be cut to it anyway.
 constexpr double kSmallestDt = 1e-4;
-constexpr double kLargestDt = 1.0 / 3;
 constexpr double kMostSeconds = 1e6;
 constexpr int kMostJobs = 256;
 
@@ -29,7 +30,7 @@ CLI::Validator NumberIn(double least, double most, const char* what) {
 }
 
 CLI::Validator RunSeconds() { return NumberIn(0, kMostSeconds, "seconds"); }
-CLI::Validator FrameDelta() { return NumberIn(kSmallestDt, kLargestDt, "seconds"); }
+CLI::Validator FrameDelta() { return NumberIn(kSmallestDt, ll::FrameTime::kMaxDelta, "seconds"); }
 CLI::Validator StageNumber() { return NumberIn(0, kMaxStageNumber, "a stage").name("STAGE"); }
 CLI::Validator JobCount() { return NumberIn(0, kMostJobs, "jobs"); }
 

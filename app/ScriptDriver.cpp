@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/DecimalText.h"
+#include "platform/core/Time.h"
 #include "platform/ui/HitTest.h"
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/RectTransform.h"
@@ -184,9 +185,9 @@ std::string ScriptDriver::Readable(std::string word) {
 }
 
 std::string ScriptDriver::CrowdedFrame(const std::vector<Command>& sorted) {
-  constexpr double kLongestFrame = 1.0 / 3;  // the frame loop never takes a longer step
   for (std::size_t first = 0, last = 0; last < sorted.size(); ++last) {
-    while (sorted[last].at - sorted[first].at > kLongestFrame) ++first;
+    // The frame loop never takes a longer step than the world allows.
+    while (sorted[last].at - sorted[first].at > ll::FrameTime::kMaxDelta) ++first;
     if (last - first + 1 > kMaxCommandsPerFrame)
       return fmt::format("{}: more than {} commands are due within a third of a second (from {:g} s on), which "
                          "one frame would have to run",

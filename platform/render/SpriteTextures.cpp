@@ -16,9 +16,7 @@ namespace ll {
 namespace {
 // Sizes that change every frame (a popping unit) would otherwise pile up textures.
 constexpr std::int64_t kKeepFrames = 120;
-}  // namespace
 
-namespace {
 // Rows of a picture as a texture of that format, or null.
 SDL_Texture* Upload(SDL_Renderer* target, const Bitmap& bitmap, int firstRow, int rows, Uint32 format) {
   SDL_Texture* texture = SDL_CreateTexture(target, format, SDL_TEXTUREACCESS_STATIC, bitmap.width, rows);
@@ -43,31 +41,25 @@ SDL_Texture* Upload(SDL_Renderer* target, const Bitmap& bitmap, int firstRow, in
 
 // Fewer opaque rows than this are not worth a copy of their own.
 constexpr int kLeastCoreRows = 8;
-
-struct TextureFormats {
-  Uint32 blended, opaque;
-};
+}  // namespace
 
 // The software renderer blends a copy on its fast path only in its targets' channel order (in any
 // other it goes channel by channel), and copies what has nothing to blend row by row only in the
 // targets' very format. A GPU takes our order as it is, opaque pictures too (their alpha is whole).
-TextureFormats FormatsFor(SDL_Renderer* target) {
+SpriteTextures::SpriteTextures(SDL_Renderer* target) : target_(target) {
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(target, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE))
-    return {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGBA32};
-  return {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888};
+  const bool gpu = SDL_GetRendererInfo(target, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+  formats_ = gpu ? Formats{SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGBA32} : Formats{SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888};
 }
-}  // namespace
 
-SpriteTextures::Placed MakeTexture(SDL_Renderer* target, const Bitmap& bitmap) {
+SpriteTextures::Placed SpriteTextures::MakeTexture(const Bitmap& bitmap) const {
   const bool opaque = IsOpaque(bitmap);
-  const TextureFormats formats = FormatsFor(target);
-  SDL_Texture* texture = Upload(target, bitmap, 0, bitmap.height, opaque ? formats.opaque : formats.blended);
+  SDL_Texture* texture = Upload(target_, bitmap, 0, bitmap.height, opaque ? formats_.opaque : formats_.blended);
   if (!texture) return {};
   SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SpriteTextures::Placed placed{texture, 0, 0, bitmap.width, bitmap.height, opaque};
+  Placed placed{texture, 0, 0, bitmap.width, bitmap.height, opaque};
   if (RowSpan rows = OpaqueRows(bitmap); !opaque && rows.last - rows.first >= std::max(kLeastCoreRows, bitmap.height / 4)) {
-    placed.core = Upload(target, bitmap, rows.first, rows.last - rows.first, formats.opaque);
+    placed.core = Upload(target_, bitmap, rows.first, rows.last - rows.first, formats_.opaque);
     placed.coreTop = rows.first;
     placed.coreBottom = placed.core ? rows.last : rows.first;
   }
@@ -116,7 +108,7 @@ void SpriteTextures::Rekey(const std::unordered_map<const Sprite*, const Sprite*
 SpriteTextures::Placed SpriteTextures::Get(const Sprite& sprite, int width, int height) {
   Key key{&sprite, width, height, {}};
   auto it = entries_.find(key);
-  if (it == entries_.end()) it = entries_.emplace(key, Entry{MakeTexture(target_, sprite.Rasterise(width, height))}).first;
+  if (it == entries_.end()) it = entries_.emplace(key, Entry{MakeTexture(sprite.Rasterise(width, height))}).first;
   it->second.lastUsed = frame_;
   return it->second.placed;
 }
@@ -141,7 +133,7 @@ SpriteTextures::Placed SpriteTextures::Make(const Sprite* sprite, int width, int
   if (!turned && alpha != 255 && IsOpaque(pixels)) {
     // An opaque picture faded as a whole: the renderer blends a fade over a whole copy at twice
     // the speed of pixels that each carry their own alpha.
-    Placed faded = MakeTexture(target_, pixels);
+    Placed faded = MakeTexture(pixels);
     if (faded.texture) {
       SDL_SetTextureAlphaMod(faded.texture, alpha);
       SDL_SetTextureBlendMode(faded.texture, SDL_BLENDMODE_BLEND);
@@ -150,7 +142,7 @@ SpriteTextures::Placed SpriteTextures::Make(const Sprite* sprite, int width, int
     return faded;  // all opaque: no core
   }
   TintBitmap(pixels, {255, 255, 255, alpha});
-  Placed flat = MakeTexture(target_, pixels);
+  Placed flat = MakeTexture(pixels);
   if (!flat.texture || !turned) return flat;
   // (A turned picture has no rows opaque from edge to edge: no core.)
   // Turned and mirrored onto a transparent picture by the same copy that would turn it on the

@@ -25,7 +25,7 @@ struct SpriteLook {
 /// renderer then only copies pixels, never scales them.
 class SpriteTextures {
  public:
-  explicit SpriteTextures(SDL_Renderer* target) : target_(target) {}
+  explicit SpriteTextures(SDL_Renderer* target);
   ~SpriteTextures();
   SpriteTextures(const SpriteTextures&) = delete;
   SpriteTextures& operator=(const SpriteTextures&) = delete;
@@ -71,17 +71,22 @@ class SpriteTextures {
     std::int64_t lastUsed = 0;
     bool made = false;
   };
+  /// SDL pixel formats a texture is made in: one that blends and one for opaque pixels.
+  struct Formats {
+    std::uint32_t blended, opaque;
+  };
   Placed Make(const Sprite* sprite, int width, int height, const SpriteLook& look);
+  /// Uploads an RGBA bitmap as a texture: blending, unless every pixel of it is opaque; with a core
+  /// of its opaque rows where they are many.
+  Placed MakeTexture(const Bitmap& bitmap) const;
   void Clear();
 
   SDL_Renderer* target_;
+  Formats formats_;  // the target's, decided once
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::int64_t frame_ = 0;
 };
 
-/// Uploads an RGBA bitmap as a texture: blending, unless every pixel of it is opaque; with a core
-/// of its opaque rows where they are many.
-SpriteTextures::Placed MakeTexture(SDL_Renderer* target, const Bitmap& bitmap);
 /// Destroys the textures of a Placed.
 void Destroy(const SpriteTextures::Placed& placed);
 
