@@ -124,10 +124,10 @@ SpriteTextures::Placed Painter::LookingTexture(const Sprite* sprite, const SDL_R
   return sprites_.GetLooking(sprite, pixels.w, pixels.h, look);
 }
 
-SpriteTextures::Placed Painter::SpriteTexture(const Sprite& sprite, const Rect& rect) {
+SpriteTextures::Placed Painter::SpriteTexture(const Sprite& sprite, const Rect& rect, Use use) {
   SDL_Rect pixels = ToPixels(rect);
   if (pixels.w < 1 || pixels.h < 1 || pixels.w > kLargestTexture || pixels.h > kLargestTexture) return {};
-  return sprites_.Get(sprite, pixels.w, pixels.h);
+  return use == Use::Whole ? sprites_.GetWhole(sprite, pixels.w, pixels.h) : sprites_.Get(sprite, pixels.w, pixels.h);
 }
 
 bool Painter::Covers(const Sprite& sprite, const Rect& rect, Color tint, float degrees, const Rect& area) {
@@ -178,7 +178,7 @@ void Painter::DrawPart(const Sprite* sprite, const Rect& full, const Rect& shown
     SDL_RenderCopy(target_, looking, &source, &visible);
     return;
   }
-  auto texture = SpriteTexture(*sprite, full);
+  auto texture = SpriteTexture(*sprite, full, Use::Part);
   if (!texture.texture) return;
   Tint(texture, tint);
   SDL_RenderCopy(target_, texture.texture, &source, &visible);

@@ -55,7 +55,10 @@ class Painter {
   void KeepSprites(const std::unordered_map<const Sprite*, const Sprite*>& twins) { sprites_.Rekey(twins); }
 
  private:
-  SpriteTextures::Placed SpriteTexture(const Sprite& sprite, const Rect& rect);
+  /// The sprite's texture for `rect`: one copied whole onto it, or (Part) one whose pixels are
+  /// the rectangle's own, for copying a piece of it.
+  enum class Use { Whole, Part };
+  SpriteTextures::Placed SpriteTexture(const Sprite& sprite, const Rect& rect, Use use = Use::Whole);
   /// The sprite (or a plain rectangle) with the look worked in, where the target copies pixels in
   /// software and the look has stood since the last frame. Else its texture is nullptr.
   SpriteTextures::Placed LookingTexture(const Sprite* sprite, const SDL_Rect& pixels, const SpriteLook& look);

@@ -48,8 +48,8 @@ constexpr int kLeastCoreRows = 8;
 // targets' very format. A GPU takes our order as it is, opaque pictures too (their alpha is whole).
 SpriteTextures::SpriteTextures(SDL_Renderer* target) : target_(target) {
   SDL_RendererInfo info{};
-  const bool gpu = SDL_GetRendererInfo(target, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
-  formats_ = gpu ? Formats{SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGBA32} : Formats{SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888};
+  gpu_ = SDL_GetRendererInfo(target, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+  formats_ = gpu_ ? Formats{SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGBA32} : Formats{SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888};
 }
 
 SpriteTextures::Placed SpriteTextures::MakeTexture(const Bitmap& bitmap) const {
@@ -111,6 +111,20 @@ SpriteTextures::Placed SpriteTextures::Get(const Sprite& sprite, int width, int 
   if (it == entries_.end()) it = entries_.emplace(key, Entry{MakeTexture(sprite.Rasterise(width, height))}).first;
   it->second.lastUsed = frame_;
   return it->second.placed;
+}
+
+SpriteTextures::Placed SpriteTextures::GetWhole(const Sprite& sprite, int width, int height) {
+  if (!gpu_ || !sprite.IsPicture()) return Get(sprite, width, height);
+  // Kept at 0 × 0, a size nothing is drawn at: the picture's own texture, or none when it has
+  // pixels to blend (a GPU would blend them with their unweighted colours at its edges).
+  auto [it, added] = entries_.try_emplace(Key{&sprite, 0, 0, {}}, Entry{});
+  Entry& own = it->second;
+  if (added && IsOpaque(sprite.Image())) {
+    own.placed = MakeTexture(sprite.Image());
+    if (own.placed.texture) SDL_SetTextureScaleMode(own.placed.texture, SDL_ScaleModeLinear);
+  }
+  own.lastUsed = frame_;
+  return own.placed.texture ? own.placed : Get(sprite, width, height);
 }
 
 SpriteTextures::Placed SpriteTextures::GetLooking(const Sprite* sprite, int width, int height, const SpriteLook& look) {

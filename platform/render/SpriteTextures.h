@@ -44,6 +44,10 @@ class SpriteTextures {
   };
   /// The sprite at width × height pixels, made on first use; its texture is nullptr when SDL refuses.
   Placed Get(const Sprite& sprite, int width, int height);
+  /// The sprite to be copied whole onto width × height pixels: on a GPU an opaque picture is its
+  /// own pixels, which the GPU scales as it copies them (bilinearly, as Rasterise does), made once
+  /// for every size; anything else is Get's.
+  Placed GetWhole(const Sprite& sprite, int width, int height);
   /// The sprite at width × height pixels (a plain rectangle of the tint when `sprite` is null)
   /// with the look in its pixels, turned by the renderer itself so that it shows as a turned copy
   /// of it would. Made when the same look was asked for in the frame before too: one that changes
@@ -82,6 +86,7 @@ class SpriteTextures {
   void Clear();
 
   SDL_Renderer* target_;
+  bool gpu_;
   Formats formats_;  // the target's, decided once
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::int64_t frame_ = 0;

@@ -37,6 +37,10 @@ class Sprite {
   /// Whether it rasterises as `other` does at every size: the same shape, or the same decoded
   /// pixels (a picture decoded only when drawn is compared by nothing, so never).
   bool DrawsAs(const Sprite& other) const;
+  /// Whether it is a picture (decoded or to be), not a shape.
+  bool IsPicture() const { return !shape_; }
+  /// A picture's own pixels, decoded on first use; empty for a shape.
+  const Bitmap& Image() const;
 
  private:
   struct Deferred {
@@ -45,7 +49,6 @@ class Sprite {
     std::once_flag decoded;
     Bitmap image;
   };
-  const Bitmap& Image() const;
 
   std::optional<ShapeDescription> shape_;
   Bitmap image_;
