@@ -49,7 +49,19 @@ void Tint(SDL_Texture* texture, bool opaque, Color tint) {
 
 void Tint(const SpriteTextures::Placed& texture, Color tint) {
   Tint(texture.texture, texture.opaque, tint);
-  if (texture.core) Tint(texture.core, true, tint);
+  if (texture.core && texture.core != texture.texture) Tint(texture.core, true, tint);
+}
+
+// The core rows of a picture that holds them itself, without blending unless it is faded.
+void CopyOwnCore(SDL_Renderer* target, const SpriteTextures::Placed& texture, const SDL_Rect& to) {
+  Uint8 alpha = 255;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureAlphaMod(texture.texture, &alpha);
+  SDL_GetTextureBlendMode(texture.texture, &blend);
+  if (alpha == 255) SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_NONE);
+  SDL_Rect rows{0, texture.coreTop, texture.width, texture.coreBottom - texture.coreTop};
+  SDL_RenderCopy(target, texture.texture, &rows, &to);
+  SDL_SetTextureBlendMode(texture.texture, blend);
 }
 
 // A texture copied whole to `at`, its own size: the rows its core holds by a plain copy of the
@@ -66,7 +78,8 @@ void CopyWhole(SDL_Renderer* target, const SpriteTextures::Placed& texture, cons
     SDL_Rect to{at.x, at.y + part->y, at.w, part->h};
     SDL_RenderCopy(target, texture.texture, part, &to);
   }
-  SDL_RenderCopy(target, texture.core, nullptr, &core);
+  if (texture.core == texture.texture) CopyOwnCore(target, texture, core);
+  else SDL_RenderCopy(target, texture.core, nullptr, &core);
 }
 
 // Where the ray from the rectangle's centre at `radians` leaves the rectangle.

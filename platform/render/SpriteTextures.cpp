@@ -59,7 +59,8 @@ SpriteTextures::Placed SpriteTextures::MakeTexture(const Bitmap& bitmap) const {
   SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   Placed placed{texture, 0, 0, bitmap.width, bitmap.height, opaque};
   if (RowSpan rows = OpaqueRows(bitmap); !opaque && rows.last - rows.first >= std::max(kLeastCoreRows, bitmap.height / 4)) {
-    placed.core = Upload(target_, bitmap, rows.first, rows.last - rows.first, formats_.opaque);
+    // A GPU takes the core's rows from the picture itself, copied without blending: one upload.
+    placed.core = gpu_ ? texture : Upload(target_, bitmap, rows.first, rows.last - rows.first, formats_.opaque);
     placed.coreTop = rows.first;
     placed.coreBottom = placed.core ? rows.last : rows.first;
   }
@@ -68,7 +69,7 @@ SpriteTextures::Placed SpriteTextures::MakeTexture(const Bitmap& bitmap) const {
 
 void Destroy(const SpriteTextures::Placed& placed) {
   if (placed.texture) SDL_DestroyTexture(placed.texture);
-  if (placed.core) SDL_DestroyTexture(placed.core);
+  if (placed.core && placed.core != placed.texture) SDL_DestroyTexture(placed.core);
 }
 
 std::size_t SpriteTextures::KeyHash::operator()(const Key& k) const {

@@ -38,7 +38,8 @@ class SpriteTextures {
     int width = 0, height = 0;
     bool opaque = false;
     // Rows that are opaque from edge to edge (coreTop to coreBottom, not included) of a picture
-    // that is not all opaque: `core` holds them without alpha, for a plain copy. Null for none.
+    // that is not all opaque: `core` holds them without alpha, for a plain copy, or is `texture`
+    // itself, whose rows coreTop to coreBottom are copied without blending. Null for none.
     SDL_Texture* core = nullptr;
     int coreTop = 0, coreBottom = 0;
   };
