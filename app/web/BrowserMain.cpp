@@ -111,6 +111,7 @@ int Start(int argc, char** argv) {
   game->timeFrames = PageTimesFrames();
   // 0: at the display's own rate; false: main returns now and the frames go on.
   emscripten_set_main_loop_arg(Frame, game, 0, false);
+  Frame(game);  // the first one now, not at the next display refresh
   return 0;
 }
 

@@ -19,11 +19,11 @@ namespace ll {
 namespace {
 
 constexpr int kChannels = 32;  // more sounds at once than a busy wave makes
-// A synthesised tune longer than this starts after its first second is rendered; each frame
-// renders the next second, far faster than it plays. Rendered whole, the music took a third of a
-// second before the game's first frame in a browser; its first four seconds still took 16 ms.
-constexpr std::size_t kFramesAtOnce = 1 * pcm::kRate;
-constexpr std::size_t kFramesPerUpdate = 1 * pcm::kRate;
+// A synthesised tune longer than this starts after its first half second is rendered; each frame
+// renders the next quarter second, many times faster than it plays. Rendered whole, the music took
+// a third of a second before the game's first frame in a browser; its first two seconds, 20 ms.
+constexpr std::size_t kFramesAtOnce = pcm::kRate / 2;
+constexpr std::size_t kFramesPerUpdate = pcm::kRate / 4;
 
 class DeviceAudio : public AudioBackEnd {
  public:
