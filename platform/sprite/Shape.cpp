@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace ll {
 
@@ -82,6 +83,13 @@ bool DeepInBox(const ShapeDescription& shape, Vec2 p, float depth) {
   return x <= half.x - corner || y <= half.y - corner;
 }
 
+// `count` pixels from `out` on, each the same four bytes: copied in doubling runs.
+void FillPixels(std::uint8_t* out, int count, const std::uint8_t pixel[4]) {
+  std::memcpy(out, pixel, 4);
+  const std::size_t bytes = static_cast<std::size_t>(count) * 4;
+  for (std::size_t done = 4; done < bytes; done *= 2) std::memcpy(out + done, out, std::min(done, bytes - done));
+}
+
 }  // namespace
 
 Bitmap RasteriseShape(const ShapeDescription& shape, int width, int height) {
@@ -95,13 +103,17 @@ Bitmap RasteriseShape(const ShapeDescription& shape, int width, int height) {
   const float depth = (1.5f + std::max(shape.outline.width * toPixels, 0.f)) / toPixels;
   std::uint8_t inside[4];
   Shade(shape, -1e30f, toPixels, inside);
+  auto at = [&](int x, int y) { return Vec2{(x + 0.5f) / sx - shape.size.x * 0.5f, (y + 0.5f) / sy - shape.size.y * 0.5f}; };
+  auto deep = [&](int x, int y) { return box && DeepInBox(shape, at(x, y), depth); };
+  auto shade = [&](int x, int y) { Shade(shape, Distance(shape, at(x, y)) * toPixels, toPixels, bitmap.Pixel(x, y)); };
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      Vec2 p{(x + 0.5f) / sx - shape.size.x * 0.5f, (y + 0.5f) / sy - shape.size.y * 0.5f};
-      std::uint8_t* out = bitmap.Pixel(x, y);
-      if (box && DeepInBox(shape, p, depth)) std::copy_n(inside, 4, out);
-      else Shade(shape, Distance(shape, p) * toPixels, toPixels, out);
-    }
+    // Along a row the deep pixels are one run (|x| within a bound): shaded up to it from either
+    // side, filled between.
+    int left = 0, right = width - 1;
+    for (; left < width && !deep(left, y); ++left) shade(left, y);
+    if (left == width) continue;
+    for (; !deep(right, y); --right) shade(right, y);
+    FillPixels(bitmap.Pixel(left, y), right - left + 1, inside);
   }
   return bitmap;
 }

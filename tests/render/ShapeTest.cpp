@@ -1,6 +1,8 @@
 // Procedural sprite shapes: where they are filled, where they are empty, at any drawn size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/sprite/Sprite.h"
 
 namespace {
@@ -90,6 +92,34 @@ TEST(RenderShapes, EdgesAreAntiAliased) {
     for (int x = 0; x < bitmap.width; ++x) partial += bitmap.Pixel(x, y)[3] > 0 && bitmap.Pixel(x, y)[3] < 255;
   // A hard-edged disc has none; a smoothed one has a partial pixel or more on each edge row.
   EXPECT_GT(partial, 64);
+}
+
+// A box is drawn in runs along each row: seen in a mirror, either way, it is the same picture,
+// and everything well inside its outline is exactly the fill.
+TEST(RenderShapes, ABoxIsWholeAndTheSameInAMirror) {
+  struct Case {
+    const char* what;
+    ll::ShapeDescription shape;
+    int width, height;
+    int margin;  // pixels in from each side where only the fill shows
+  };
+  for (const Case& c : {Case{"outlined rounded rect", Shape(ShapeKind::roundedRect, {100, 60}, 20, 0, 4), 100, 60, 26},
+                        Case{"the same drawn twice as large", Shape(ShapeKind::roundedRect, {100, 60}, 20, 0, 4), 200, 120, 50},
+                        Case{"outlined rect", Shape(ShapeKind::rect, {50, 50}, 0, 0, 5), 100, 100, 12},
+                        Case{"plain rect", Shape(ShapeKind::rect, {40, 30}), 40, 30, 0}}) {
+    ll::Bitmap bitmap = ll::Sprite::FromShape(c.shape).Rasterise(c.width, c.height);
+    int unlike = 0, notFill = 0;
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x) {
+        const std::uint8_t* p = bitmap.Pixel(x, y);
+        for (const std::uint8_t* q : {bitmap.Pixel(c.width - 1 - x, y), bitmap.Pixel(x, c.height - 1 - y)})
+          unlike += !std::equal(p, p + 4, q);
+        bool inner = x >= c.margin && x < c.width - c.margin && y >= c.margin && y < c.height - c.margin;
+        notFill += inner && Describe(p) != "rgba(255, 0, 0, 255)";
+      }
+    EXPECT_EQ(unlike, 0) << c.what;
+    EXPECT_EQ(notFill, 0) << c.what;
+  }
 }
 
 TEST(RenderShapes, WorldSizeComesFromPixelsPerUnit) {
