@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/TargetKind.h"
+
 namespace ll {
 
 namespace {
@@ -28,7 +30,8 @@ int TtfAlign(LineAlign align) {
 
 }  // namespace
 
-TextTextures::TextTextures(SDL_Renderer* target, FontFiles fonts) : target_(target), files_(std::move(fonts)) {
+TextTextures::TextTextures(SDL_Renderer* target, FontFiles fonts)
+    : target_(target), gpu_(DrawsOnGpu(target)), files_(std::move(fonts)) {
   if (TTF_Init() != 0) {
     problem_ = std::string("cannot start the font library: ") + TTF_GetError();
     return;
@@ -89,6 +92,14 @@ TextTextures::Rendered TextTextures::Render(std::string_view text, const TextSty
       TTF_RenderUTF8_Blended_Wrapped(font, terminated.c_str(), color, static_cast<Uint32>(std::max(style.wrapWidth, 0)));
   if (!surface) return {};
   if (style.outline > 0) surface = UnderRim(font, terminated, surface, style);
+  if (gpu_) {
+    // In the sprites' byte order: the GPU then shades both alike (a software GL sets up each way
+    // of shading at its first use, a tenth of the page's first frame).
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) return {};
+    surface = rgba;
+  }
   Rendered rendered{SDL_CreateTextureFromSurface(target_, surface), surface->w, surface->h};
   SDL_FreeSurface(surface);
   if (rendered.texture) SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);

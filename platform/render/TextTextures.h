@@ -87,6 +87,7 @@ class TextTextures {
   Rendered Render(std::string_view text, const TextStyle& style);
 
   SDL_Renderer* target_;
+  bool gpu_;
   FontFiles files_;
   std::string problem_;
   bool started_ = false;  // the font library, which counts its starts
