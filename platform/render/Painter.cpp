@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "platform/core/Canvas.h"
+#include "platform/render/TargetKind.h"
 #include "platform/sprite/Sprite.h"
 
 namespace ll {
@@ -97,6 +98,18 @@ Painter::Painter(SDL_Renderer* target, FontFiles fonts)
     : target_(target), sprites_(target), texts_(target, std::move(fonts)) {
   SDL_RendererInfo info;
   bakeLooks_ = target && SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  if (DrawsOnGpu(target)) {
+    const Uint8 white[4] = {255, 255, 255, 255};
+    white_ = SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (white_ && SDL_UpdateTexture(white_, nullptr, white, 4) != 0) {
+      SDL_DestroyTexture(white_);
+      white_ = nullptr;
+    }
+  }
+}
+
+Painter::~Painter() {
+  if (white_) SDL_DestroyTexture(white_);
 }
 
 void Painter::Clear(Color color) {
@@ -127,6 +140,15 @@ void Painter::FillRect(const Rect& rect, Color color) {
       SDL_RenderCopy(target_, texture, nullptr, &pixels);
       return;
     }
+  FillPixels(pixels, color);
+}
+
+void Painter::FillPixels(const SDL_Rect& pixels, Color color) {
+  if (white_) {
+    Tint(white_, true, color);
+    SDL_RenderCopy(target_, white_, nullptr, &pixels);
+    return;
+  }
   UseColor(color);
   SDL_RenderFillRect(target_, &pixels);
 }
@@ -182,8 +204,7 @@ void Painter::DrawPart(const Sprite* sprite, const Rect& full, const Rect& shown
   SDL_Rect visible;
   if (!SDL_IntersectRect(&whole, &part, &visible)) return;
   if (!sprite) {
-    UseColor(tint);
-    SDL_RenderFillRect(target_, &visible);
+    FillPixels(visible, tint);
     return;
   }
   SDL_Rect source{visible.x - whole.x, visible.y - whole.y, visible.w, visible.h};
@@ -201,8 +222,9 @@ void Painter::DrawRadial(const Sprite* sprite, const Rect& rect, Color tint, flo
                          bool clockwise) {
   fraction = std::clamp(fraction, 0.f, 1.f);
   if (fraction <= 0 || rect.Width() <= 0 || rect.Height() <= 0) return;
-  SDL_Texture* texture = sprite ? SpriteTexture(*sprite, rect).texture : nullptr;
+  SDL_Texture* texture = sprite ? SpriteTexture(*sprite, rect).texture : white_;
   if (sprite && !texture) return;
+  if (!sprite && white_) Tint(white_, true, {1, 1, 1, 1});  // the slice's vertices carry the colour
   if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);  // the slice's edges blend
 
   // The slice's outline: centre, then the edge at the start, every corner passed, the edge at the end.

@@ -9,6 +9,7 @@
 
 struct SDL_Renderer;
 struct SDL_Rect;
+struct SDL_Texture;
 
 namespace ll {
 
@@ -22,6 +23,7 @@ enum class BoxAlign { Start, Center, End };  // left/bottom, middle, right/top
 class Painter {
  public:
   Painter(SDL_Renderer* target, FontFiles fonts);
+  ~Painter();
 
   /// Empty when everything can be drawn; else why not (a missing font).
   const std::string& Problem() const { return texts_.Problem(); }
@@ -64,12 +66,17 @@ class Painter {
   SpriteTextures::Placed LookingTexture(const Sprite* sprite, const SDL_Rect& pixels, const SpriteLook& look);
   /// Sets the colour (and the blending it needs) of the fills that follow.
   void UseColor(Color color);
+  /// A plain rectangle of pixels in the colour, blended by its alpha.
+  void FillPixels(const SDL_Rect& pixels, Color color);
 
   SDL_Renderer* target_;
   // A software renderer tints and turns every pixel of every copy; a GPU does it for nothing.
   bool bakeLooks_ = false;
   SpriteTextures sprites_;
   TextTextures texts_;
+  // On a GPU, a white pixel that fills are copies of: the GPU then shades fills and pictures
+  // alike (a software GL sets up each way of shading at its first use). Null in software.
+  SDL_Texture* white_ = nullptr;
 };
 
 }  // namespace ll
