@@ -115,12 +115,13 @@ SpriteTextures::Placed SpriteTextures::Get(const Sprite& sprite, int width, int 
 }
 
 SpriteTextures::Placed SpriteTextures::GetWhole(const Sprite& sprite, int width, int height) {
-  if (!gpu_ || !sprite.IsPicture()) return Get(sprite, width, height);
-  // Kept at 0 × 0, a size nothing is drawn at: the picture's own texture, or none when it has
-  // pixels to blend (a GPU would blend them with their unweighted colours at its edges).
+  // A picture with pixels to blend is resampled here: a GPU would blend them with their
+  // unweighted colours at its edges.
+  if (!gpu_ || !sprite.IsOpaquePicture()) return Get(sprite, width, height);
+  // Kept at 0 × 0, a size nothing is drawn at.
   auto [it, added] = entries_.try_emplace(Key{&sprite, 0, 0, {}}, Entry{});
   Entry& own = it->second;
-  if (added && IsOpaque(sprite.Image())) {
+  if (added) {
     own.placed = MakeTexture(sprite.Image());
     if (own.placed.texture) SDL_SetTextureScaleMode(own.placed.texture, SDL_ScaleModeLinear);
   }

@@ -2,9 +2,14 @@
 
 #include <cmath>
 
+#include "platform/sprite/BitmapAlpha.h"
 #include "platform/sprite/BitmapScale.h"
 
 namespace ll {
+
+namespace {
+bool IsWhollyOpaque(const Bitmap& image) { return image.width > 0 && image.height > 0 && IsOpaque(image); }
+}  // namespace
 
 Sprite Sprite::FromShape(const ShapeDescription& shape, float pixelsPerUnit) {
   Sprite s;
@@ -16,6 +21,7 @@ Sprite Sprite::FromShape(const ShapeDescription& shape, float pixelsPerUnit) {
 Sprite Sprite::FromImage(Bitmap image, float pixelsPerUnit) {
   Sprite s;
   s.image_ = std::move(image);
+  s.opaque_ = IsWhollyOpaque(s.image_);
   s.pixelsPerUnit_ = pixelsPerUnit;
   return s;
 }
@@ -42,8 +48,18 @@ int Sprite::Height() const {
 
 const Bitmap& Sprite::Image() const {
   if (!deferred_) return image_;
-  std::call_once(deferred_->decoded, [d = deferred_.get()] { d->image = d->decode(); });
+  std::call_once(deferred_->decoded, [d = deferred_.get()] {
+    d->image = d->decode();
+    d->opaque = IsWhollyOpaque(d->image);
+  });
   return deferred_->image;
+}
+
+bool Sprite::IsOpaquePicture() const {
+  if (shape_) return false;
+  if (!deferred_) return opaque_;
+  Image();  // decodes it, and finds its opacity with it
+  return deferred_->opaque;
 }
 
 bool Sprite::DrawsAs(const Sprite& other) const {

@@ -37,8 +37,9 @@ class Sprite {
   /// Whether it rasterises as `other` does at every size: the same shape, or the same decoded
   /// pixels (a picture decoded only when drawn is compared by nothing, so never).
   bool DrawsAs(const Sprite& other) const;
-  /// Whether it is a picture (decoded or to be), not a shape.
-  bool IsPicture() const { return !shape_; }
+  /// Whether it is a picture (decoded on first use) with no pixel less than opaque; false for a
+  /// shape and for an empty picture.
+  bool IsOpaquePicture() const;
   /// A picture's own pixels, decoded on first use; empty for a shape.
   const Bitmap& Image() const;
 
@@ -48,10 +49,12 @@ class Sprite {
     std::function<Bitmap()> decode;
     std::once_flag decoded;
     Bitmap image;
+    bool opaque = false;  // found as it is decoded
   };
 
   std::optional<ShapeDescription> shape_;
   Bitmap image_;
+  bool opaque_ = false;  // image_'s, found once it is given
   std::shared_ptr<Deferred> deferred_;  // shared: sprites are copied as the loader assigns them
   float pixelsPerUnit_ = 100;
 };
