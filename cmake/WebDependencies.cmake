@@ -17,6 +17,10 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 set_property(GLOBAL APPEND PROPERTY JOB_POOLS web_link=1)
 set(CMAKE_JOB_POOL_LINK web_link)
 
+# -O2 rather than -O3: the page's code downloads 36 KB (gzipped) smaller for the same first frame
+# and the same steady frame in Chromium.
+string(REPLACE "-O3" "-O2" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
+
 # Exceptions as wasm instructions: the JS-emulated kind is slower and larger.
 add_compile_options(-fwasm-exceptions)
 # Its coroutines are still the experimental ones (platform/core/Coroutine.h), which clang 14 flags.

@@ -68,7 +68,7 @@ target_link_options(lastline_page PRIVATE ${WEB_RUNTIME_OPTIONS} ${WEB_PAGE_FILE
 set_property(TARGET lastline_page APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/page.html" ${WEB_PACKED_FILES})
 
 # The page's other files, as they are; the icons are drawn by tools/app_icons.py.
-set(WEB_PAGE_STATIC web-page.js app.webmanifest icon-192.png icon-512.png)
+set(WEB_PAGE_STATIC web-page.js app.webmanifest icon-32.png icon-192.png icon-512.png)
 set(WEB_PAGE_COPIES)
 foreach(file ${WEB_PAGE_STATIC})
   add_custom_command(OUTPUT "${WEB_PAGE_DIR}/${file}"

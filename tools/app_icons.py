@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the page's icons (the home screen's and the browser tab's) as PNGs into app/web: a sword
-held upright behind the last stone line, its edge glowing, over the battlefield's dusk. The picture
-fills the square, its subject clear of the edges, so that a phone may round the corners. Run it again after changing the drawing; it needs nothing
-beyond the standard library."""
+"""Draws the page's icons (the home screen's, and a small one for the browser tab, which is fetched
+beside the game's first download) as PNGs into app/web: a sword held upright behind the last stone
+line, its edge glowing, over the battlefield's dusk. The picture fills the square, its subject clear
+of the edges, so that a phone may round the corners. Run it again after changing the drawing; it
+needs nothing beyond the standard library."""
 import pathlib
 
 from drawing import Canvas, circle, grown, polygon, radial, rect, shade, vertical, png
@@ -57,7 +58,7 @@ def save(canvas, path):
 
 
 def main():
-    for size in (192, 512):
+    for size in (32, 192, 512):
         save(icon(size), OUT / f"icon-{size}.png")
 
 
