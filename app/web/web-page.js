@@ -93,6 +93,15 @@
     });
   }
 
+  // The manifest, which makes the page installable, comes once the game runs too: a browser
+  // fetches it and its icon as soon as it is named, beside the game's own download.
+  function offerInstall() {
+    const link = document.createElement('link');
+    link.rel = 'manifest';
+    link.href = 'app.webmanifest';
+    document.head.appendChild(link);
+  }
+
   // The first frame ends the loading; with ?timing the console gets the time it took and, after
   // a warm-up, the mean cost of a frame: the game's own work (stepping, drawing, presenting) and
   // the time until the GPU had drawn the picture.
@@ -102,6 +111,7 @@
     if (++frames === 1) {
       show('');
       keepForOffline();
+      offerInstall();
       if (query.has('timing')) console.log('Last Line timing: first frame at ' + Math.round(performance.now()) + ' ms');
     }
     if (!query.has('timing') || frames <= warmUp || frames > warmUp + measured) return;
