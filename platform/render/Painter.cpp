@@ -96,9 +96,9 @@ Vec2 EdgePoint(const Rect& r, float radians) {
 
 Painter::Painter(SDL_Renderer* target, FontFiles fonts)
     : target_(target), sprites_(target), texts_(target, std::move(fonts)) {
-  SDL_RendererInfo info;
-  bakeLooks_ = target && SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-  if (DrawsOnGpu(target)) {
+  const TargetKind kind = KindOf(target);
+  bakeLooks_ = kind == TargetKind::Software;
+  if (kind == TargetKind::Gpu) {
     const Uint8 white[4] = {255, 255, 255, 255};
     white_ = SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (white_ && SDL_UpdateTexture(white_, nullptr, white, 4) != 0) {

@@ -48,7 +48,7 @@ constexpr int kLeastCoreRows = 8;
 // other it goes channel by channel), and copies what has nothing to blend row by row only in the
 // targets' very format. A GPU takes our order as it is, opaque pictures too (their alpha is whole).
 SpriteTextures::SpriteTextures(SDL_Renderer* target) : target_(target) {
-  gpu_ = DrawsOnGpu(target);
+  gpu_ = KindOf(target) == TargetKind::Gpu;
   formats_ = gpu_ ? Formats{SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGBA32} : Formats{SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888};
 }
 

@@ -4,9 +4,10 @@
 
 namespace ll {
 
-bool DrawsOnGpu(SDL_Renderer* target) {
+TargetKind KindOf(SDL_Renderer* target) {
   SDL_RendererInfo info{};
-  return target && SDL_GetRendererInfo(target, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+  if (!target || SDL_GetRendererInfo(target, &info) != 0) return TargetKind::None;
+  return (info.flags & SDL_RENDERER_SOFTWARE) ? TargetKind::Software : TargetKind::Gpu;
 }
 
 }  // namespace ll

@@ -4,8 +4,11 @@ struct SDL_Renderer;
 
 namespace ll {
 
-/// Whether SDL draws for this renderer on a GPU (not in software): textures then go up in the
-/// pictures' own byte order, and the GPU scales and blends them at no cost to the game.
-bool DrawsOnGpu(SDL_Renderer* target);
+/// How SDL draws for a renderer. On a GPU textures go up in the pictures' own byte order, and the
+/// GPU scales and blends them at no cost to the game; in software every copied pixel costs.
+enum class TargetKind { None, Software, Gpu };
+
+/// None for no renderer, or one SDL cannot describe.
+TargetKind KindOf(SDL_Renderer* target);
 
 }  // namespace ll

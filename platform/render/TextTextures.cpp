@@ -31,7 +31,7 @@ int TtfAlign(LineAlign align) {
 }  // namespace
 
 TextTextures::TextTextures(SDL_Renderer* target, FontFiles fonts)
-    : target_(target), gpu_(DrawsOnGpu(target)), files_(std::move(fonts)) {
+    : target_(target), gpu_(KindOf(target) == TargetKind::Gpu), files_(std::move(fonts)) {
   if (TTF_Init() != 0) {
     problem_ = std::string("cannot start the font library: ") + TTF_GetError();
     return;
